@@ -1,0 +1,22 @@
+# The front door. Two commands:
+#   make run    set everything up, build, and run the suite's main job
+#   make test   set everything up, build, and run every test
+# Everything else is plain CMake presets (see CMakePresets.json).
+
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup
+
+setup:
+	@tools/setup.sh
+
+build-%: setup
+	cmake --preset $* >/dev/null
+	cmake --build --preset $* -j $(JOBS)
+
+run: build-release
+	build/release/prefixer/prefixer docs/sample.txt echo
+
+test: build-dev build-asan
+	ctest --preset dev -j $(JOBS)
+	ctest --preset asan -j $(JOBS)

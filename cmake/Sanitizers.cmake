@@ -1,0 +1,7 @@
+# SUITE_SANITIZE=ON builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer; any finding stops the program.
+option(SUITE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(SUITE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

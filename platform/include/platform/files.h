@@ -1,0 +1,60 @@
+// DOS file services: directory search, current directory and drive, change
+// of directory and drive, deletion of one file, and path splitting.
+// Statuses are DOS error numbers: 0 success, anything else a failure.
+#ifndef PLATFORM_FILES_H
+#define PLATFORM_FILES_H
+
+#include <stdint.h>
+
+const uint8_t kAttrReadOnly = 0x01;
+const uint8_t kAttrHidden = 0x02;
+const uint8_t kAttrSystem = 0x04;
+const uint8_t kAttrVolumeLabel = 0x08;
+const uint8_t kAttrDirectory = 0x10;
+const uint8_t kAttrArchive = 0x20;
+
+const uint16_t kDosFileNotFound = 2;
+const uint16_t kDosPathNotFound = 3;
+const uint16_t kDosAccessDenied = 5;
+const uint16_t kDosNoMoreFiles = 18;
+
+// One directory search: the DOS disk transfer area layout (43 bytes).
+// Reserved holds the host's continuation state.
+struct __attribute__((packed)) SearchRecord {
+  uint8_t Reserved[21];
+  uint8_t Attribute;
+  uint16_t Time;
+  uint16_t Date;
+  uint32_t Size;
+  char FoundName[13];  // 8.3 form as DOS spells it, NUL-terminated
+};
+
+// First entry matching mask (wildcards in the last component) in the mask's
+// directory with the attribute set; then the next one.
+uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record);
+uint16_t NextMatch(SearchRecord& record);
+// Releases what a host holds for a search left before NextMatch failed.
+void EndSearch(SearchRecord& record);
+
+const uint16_t kFullDirSize = 68;  // 67 characters and NUL
+const uint16_t kBareDirSize = 64;  // the path and NUL
+
+// Drive 0 = current, 1 = A:. Letter, ":", "\" and the path without leading or
+// trailing backslash; only the first three at the root or when refused.
+void FullCurrentDir(uint8_t drive, char* out /* kFullDirSize */);
+// The path without drive letter and leading backslash (empty at the root).
+uint16_t BareCurrentDir(uint8_t drive, char* out /* kBareDirSize */);
+uint16_t ChangeDir(const char* path);
+uint8_t CurrentDrive();  // 0 = A:
+void SelectDrive(uint8_t drive);
+uint16_t EraseFile(const char* name);
+
+const uint16_t kSplitDirSize = 68;   // 67 characters and NUL
+const uint16_t kSplitNameSize = 9;   // 8 characters and NUL
+const uint16_t kSplitExtSize = 5;    // 4 characters and NUL
+// dir: up to and including the last "\" or ":"; name: the rest up to its first
+// "."; ext: that "." and what follows. Too long a part is cut; the next part
+// still begins where the whole one ends.
+void SplitPath(const char* path, char* dir, char* name, char* ext);
+
+#endif

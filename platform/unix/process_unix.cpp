@@ -1,0 +1,143 @@
+// The DOS process on a Unix host: parameters from argv, buffered standard
+// output, standard error, raw file input, the heap and the calendar clock.
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "platform/process.h"
+#include "unix_host.h"
+
+namespace {
+
+int gArgCount = 0;
+char** gArgs = nullptr;
+uint8_t gRunEndCode = 0;
+
+// Standard output is gathered in a buffer and written in large pieces; the
+// filter writes tens of megabytes through it.
+const size_t kOutputBufferSize = 1 << 16;
+char gOutput[kOutputBufferSize];
+size_t gOutputUsed = 0;
+bool gOutputFailed = false;
+
+const size_t kInputBufferSize = 1 << 16;
+uint8_t gInput[kInputBufferSize];
+
+bool WriteAll(int fd, const char* data, size_t count) {
+  while (count > 0) {
+    ssize_t written = write(fd, data, count);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    count -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace unixhost {
+
+void SetArguments(int argc, char** argv) {
+  gArgCount = argc;
+  gArgs = argv;
+}
+
+}  // namespace unixhost
+
+uint8_t ParamCount() {
+  int count = gArgCount > 0 ? gArgCount - 1 : 0;
+  return static_cast<uint8_t>(count > 255 ? 255 : count);
+}
+
+const char* ParamStr(uint8_t index) {
+  if (index == 0 || index >= gArgCount) return "";
+  return gArgs[index];
+}
+
+uint8_t RunEndCode() { return gRunEndCode; }
+
+void EndRun(uint8_t code) {
+  if (gRunEndCode == 0) gRunEndCode = code;
+}
+
+bool FlushStdout() {
+  if (gOutputFailed) return false;
+  if (gOutputUsed == 0) return true;
+  bool ok;
+  if (unixhost::StdoutIsScreen()) {
+    unixhost::WriteToScreen(gOutput, gOutputUsed);
+    ok = true;
+  } else {
+    ok = WriteAll(STDOUT_FILENO, gOutput, gOutputUsed);
+  }
+  gOutputUsed = 0;
+  if (!ok) gOutputFailed = true;
+  return ok;
+}
+
+bool WriteStdout(const char* data, uint16_t count) {
+  if (gOutputFailed) return false;
+  if (gOutputUsed + count > kOutputBufferSize && !FlushStdout()) return false;
+  memcpy(gOutput + gOutputUsed, data, count);
+  gOutputUsed += count;
+  return true;
+}
+
+bool WriteStdoutText(const char* text) {
+  size_t length = strlen(text);
+  while (length > 0) {
+    uint16_t piece = static_cast<uint16_t>(length > 0xFFFF ? 0xFFFF : length);
+    if (!WriteStdout(text, piece)) return false;
+    text += piece;
+    length -= piece;
+  }
+  return true;
+}
+
+void WriteStderrLine(const char* text) {
+  WriteAll(STDERR_FILENO, text, strlen(text));
+  WriteAll(STDERR_FILENO, "\n", 1);
+}
+
+bool OpenInputFile(InputFile& file, const char* path) {
+  file.error = 0;
+  int fd;
+  do {
+    fd = open(path, O_RDONLY);
+  } while (fd < 0 && errno == EINTR);
+  file.handle = fd;
+  return fd >= 0;
+}
+
+int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
+  for (;;) {
+    ssize_t got = read(file.handle, gInput, kInputBufferSize);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      file.error = static_cast<int16_t>(errno);
+      return -1;
+    }
+    *data = gInput;
+    return static_cast<int32_t>(got);
+  }
+}
+
+const char* InputErrorText(const InputFile& file) { return strerror(file.error); }
+
+void CloseInputFile(InputFile& file) {
+  if (file.handle >= 0) close(file.handle);
+  file.handle = -1;
+}
+
+void* GetBlock(uint16_t bytes) { return malloc(bytes == 0 ? 1 : bytes); }
+
+void FreeBlock(void* block, uint16_t) { free(block); }
+
+int32_t CalendarSeconds() { return static_cast<int32_t>(time(nullptr)); }

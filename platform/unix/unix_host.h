@@ -1,0 +1,22 @@
+// What the Unix host's parts tell each other.
+#ifndef PLATFORM_UNIX_HOST_H
+#define PLATFORM_UNIX_HOST_H
+
+#include <stddef.h>
+
+namespace unixhost {
+
+void SetArguments(int argc, char** argv);
+
+// Whether standard output is the terminal that the screen is shown on; text
+// written to it then goes to the screen at the cursor, as on DOS.
+bool StdoutIsScreen();
+void WriteToScreen(const char* data, size_t count);
+
+// Ends the terminal session (screen shown for the last time, terminal sane);
+// harmless when none was started.
+void CloseTerminal();
+
+}  // namespace unixhost
+
+#endif
