@@ -37,7 +37,9 @@ void DeleteLine();                  // at the cursor row; cursor unmoved
 
 // Waits for a key, no echo: the character code, or 0 and then the scan code.
 // Ctrl-Break empties the keyboard, writes "^C" and a line end at the cursor
-// and ends the run (see RunEndCode); the read then returns 0.
+// and ends the run (EndRun(255)); the read then returns 0. Once the run is
+// ending (RunEndCode() nonzero) ReadKeyByte returns 0 at once and KeyWaiting
+// is true, so every key loop unwinds.
 uint8_t ReadKeyByte();
 bool KeyWaiting();                  // a byte (also a pending scan code) is ready
 

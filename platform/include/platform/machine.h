@@ -41,12 +41,15 @@ struct BiosRegisters {
 // int 10h. The services the suite uses: 00h set mode, 02h set cursor
 // position (row 128 takes the cursor off the screen), 03h get cursor position,
 // 06h/07h scroll a window up/down, 08h read character and attribute at the
-// cursor, 0Fh get video mode (AL mode, AH columns, BH active page).
+// cursor, 0Fh get video mode (AL mode, AH columns, BH active page), 12h with
+// BL=10h (EGA information: BL comes back below 10h when an EGA or VGA is
+// present), 1Ah (VGA display combination: AL=1Ah back when a VGA is present).
 void CallVideoBios(BiosRegisters& regs);
 
 // int 16h, functions 01h and 00h: whether a key is waiting, and the next key
 // as the BIOS gives it (scan code in the high byte, character in the low byte;
-// character 0 for an extended key).
+// character 0 for an extended key). The word 0x0000 is Ctrl-Break, as the
+// BIOS puts it into the keyboard buffer.
 bool BiosKeyWaiting();
 uint16_t BiosReadKey();
 
