@@ -8,7 +8,9 @@ function(suite_program name)
   if(SUITE_DOS)
     dos_program(${name} SOURCES ${P_SOURCES} LIBS ${P_LIBS})
   else()
-    add_executable(${name} ${P_SOURCES})
+    # The host's entry point goes with each program, not into the host
+    # library, so that tests can link the host library with their own main.
+    add_executable(${name} ${P_SOURCES} ${PROJECT_SOURCE_DIR}/platform/unix/main_unix.cpp)
     target_link_libraries(${name} PRIVATE ${P_LIBS} platform_unix)
   endif()
 endfunction()
