@@ -1,0 +1,319 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+class PrefixerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/prefixer_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::string command = "rm -rf '" + dir_ + "'";
+    ASSERT_EQ(system(command.c_str()), 0);
+  }
+
+  std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
+
+  std::string InputFile(const std::string& bytes) {
+    std::string path = PathOf("input.txt");
+    WriteFile(path, bytes);
+    return path;
+  }
+
+  // Runs the filter with the given arguments; standard output goes to
+  // stdoutPath (a file in the temporary directory unless told otherwise).
+  RunResult Run(const std::vector<std::string>& args, std::string stdoutPath = "") {
+    if (stdoutPath.empty()) stdoutPath = PathOf("out");
+    std::string errPath = PathOf("err");
+    pid_t pid = fork();
+    if (pid == 0) {
+      int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (out < 0 || err < 0) _exit(126);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<char*> argv;
+      argv.push_back(const_cast<char*>(PREFIXER_BINARY));
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(PREFIXER_BINARY, argv.data());
+      _exit(127);
+    }
+    RunResult result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+    if (stdoutPath.rfind(dir_, 0) == 0) result.out = ReadFile(stdoutPath);
+    result.err = ReadFile(errPath);
+    return result;
+  }
+
+  RunResult Filter(const std::string& input, const std::optional<std::string>& prefix) {
+    std::vector<std::string> args = {InputFile(input)};
+    if (prefix) args.push_back(*prefix);
+    return Run(args);
+  }
+
+  std::string dir_;
+};
+
+std::string Repeat(char c, size_t count) {
+  return std::string(count, c);
+}
+
+// What the filter must write, worked out one character at a time.
+std::string ExpectedOutput(const std::string& input, const std::optional<std::string>& prefix) {
+  size_t pos = 0;
+  auto readChar = [&](unsigned char& c) {
+    while (pos < input.size() && input[pos] == '\r') ++pos;
+    if (pos == input.size() || input[pos] == '\x1a') return false;
+    c = static_cast<unsigned char>(input[pos++]);
+    return true;
+  };
+  std::string out;
+  std::string carried;
+  bool endOfInput = false;
+  while (!endOfInput) {
+    std::string piece = carried;
+    carried.clear();
+    while (piece.size() < 127) {
+      unsigned char c;
+      if (!readChar(c)) {
+        endOfInput = true;
+        break;
+      }
+      if (c == '\n') break;
+      if (c != '%') {
+        piece += static_cast<char>(c);
+      } else if (piece.size() == 126) {
+        carried = "%%";
+        break;
+      } else {
+        piece += "%%";
+      }
+    }
+    if (prefix && !piece.empty()) out += *prefix + " ";
+    out += piece + "\r\n";
+  }
+  return out;
+}
+
+struct EdgeCase {
+  const char* what;
+  std::string input;
+  std::optional<std::string> prefix;
+  std::string expected;
+};
+
+TEST_F(PrefixerTest, EdgeCases) {
+  const std::string x126 = Repeat('x', 126);
+  const std::string x127 = Repeat('x', 127);
+  const EdgeCase cases[] = {
+      {"empty file", "", "P", "\r\n"},
+      {"last line without line feed", "a\nb", "P", "P a\r\nP b\r\n"},
+      {"last line with line feed", "a\nb\n", "P", "P a\r\nP b\r\n\r\n"},
+      {"percent doubled, prefix in front", "100% sure\n", "echo", "echo 100%% sure\r\n\r\n"},
+      {"percent doubled, no prefix", "%a%%\n", std::nullopt, "%%a%%%%\r\n\r\n"},
+      {"empty line has no prefix", "a\n\nb", "P", "P a\r\n\r\nP b\r\n"},
+      {"no prefix", "a\n\nb", std::nullopt, "a\r\n\r\nb\r\n"},
+      {"empty prefix still gives its blank", "a\n\n", "", " a\r\n\r\n\r\n"},
+      {"prefix of several words, percent kept single", "a", "echo 5% off", "echo 5% off a\r\n"},
+      {"200 characters give 127 and 73", Repeat('y', 200), "P",
+       "P " + Repeat('y', 127) + "\r\nP " + Repeat('y', 73) + "\r\n"},
+      {"127 characters and a line feed add an empty line", x127 + "\nb", "P",
+       "P " + x127 + "\r\n\r\nP b\r\n"},
+      {"127 characters at the end add an empty line", x127, "P", "P " + x127 + "\r\n\r\n"},
+      {"128 characters", x127 + "z", "P", "P " + x127 + "\r\nP z\r\n"},
+      {"percent at 126 opens the next line", x126 + "%b\n", "P", "P " + x126 + "\r\nP %%b\r\n\r\n"},
+      {"percent at 125 fills the line", Repeat('x', 125) + "%\nb", "P",
+       "P " + Repeat('x', 125) + "%%\r\n\r\nP b\r\n"},
+      {"percent after a split", x127 + "%", "P", "P " + x127 + "\r\nP %%\r\n"},
+      {"carriage returns dropped", "a\r\n\rb\rc\r\n\r", "P", "P a\r\nP bc\r\n\r\n"},
+      {"carriage returns do not count", Repeat('x', 100) + Repeat('\r', 50) + "y", std::nullopt,
+       Repeat('x', 100) + "y\r\n"},
+      {"Ctrl-Z ends the data",
+       "a\nb\x1a"
+       "c\nd",
+       "P", "P a\r\nP b\r\n"},
+      {"Ctrl-Z after a line feed",
+       "a\n\x1a"
+       "b",
+       "P", "P a\r\n\r\n"},
+      {"Ctrl-Z first",
+       "\x1a"
+       "abc",
+       "P", "\r\n"},
+      {"byte 0xFF copied, also last",
+       "\xff"
+       "a\n\xff",
+       "P",
+       "P \xff"
+       "a\r\nP \xff\r\n"},
+      {"NUL byte copied", std::string("a\0b", 3), std::nullopt, std::string("a\0b\r\n", 5)},
+  };
+  for (const EdgeCase& c : cases) {
+    RunResult r = Filter(c.input, c.prefix);
+    EXPECT_EQ(r.exitCode, 0) << c.what;
+    EXPECT_EQ(r.out, c.expected) << c.what;
+    EXPECT_EQ(r.err, "") << c.what;
+  }
+}
+
+TEST_F(PrefixerTest, ArgumentsBeyondTheSecondAreIgnored) {
+  RunResult r = Run({InputFile("a\n"), "P", "extra", "more"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "P a\r\n\r\n");
+}
+
+TEST_F(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
+  const std::vector<std::vector<std::string>> runs = {
+      {}, {PathOf("no such file")}, {PathOf("no such file"), "P"}, {""}};
+  for (const auto& args : runs) {
+    RunResult r = Run(args);
+    EXPECT_EQ(r.exitCode, 0) << args.size();
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+// A read that fails (a directory opens but cannot be read) ends the run with
+// code 2 and a line naming the file; nothing reaches standard output.
+TEST_F(PrefixerTest, FailedReadEndsWithCode2) {
+  std::string subdir = PathOf("folder");
+  ASSERT_EQ(mkdir(subdir.c_str(), 0755), 0);
+  RunResult r = Run({subdir, "P"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find(subdir), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.back(), '\n');
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+}
+
+// Output that cannot be written is an error, whether the failure comes while
+// copying (a large file) or only when the last output is flushed (a small one).
+TEST_F(PrefixerTest, FailedWriteEndsWithCode2) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " 100%\n";
+  const std::string inputs[] = {"", "a\n", big};
+  for (const std::string& input : inputs) {
+    for (const char* prefix : {"P", (const char*)nullptr}) {
+      std::vector<std::string> args = {InputFile(input)};
+      if (prefix) args.push_back(prefix);
+      RunResult r = Run(args, "/dev/full");
+      EXPECT_EQ(r.exitCode, 2) << input.size();
+      ASSERT_FALSE(r.err.empty()) << input.size();
+      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    }
+  }
+}
+
+// Random files full of the bytes that matter, each larger than the chunks the
+// file is read in, so that pieces straddle chunk and buffer boundaries.
+std::string RandomInput(std::mt19937& random) {
+  std::uniform_int_distribution<int> sizeOf(0, 200000);
+  std::uniform_int_distribution<int> pick(0, 99);
+  size_t size = static_cast<size_t>(sizeOf(random));
+  // Most files have no Ctrl-Z; some have one somewhere.
+  bool allowCtrlZ = pick(random) < 30;
+  // Some files hold mostly long lines, others mostly short ones.
+  int lineFeedChance = pick(random) < 50 ? 1 : 8;
+  std::string s;
+  s.reserve(size);
+  while (s.size() < size) {
+    int p = pick(random);
+    if (p < lineFeedChance) {
+      s += '\n';
+    } else if (p < 15) {
+      s += '%';
+    } else if (p < 20) {
+      s += '\r';
+    } else if (p < 22) {
+      s += '\xff';
+    } else if (p < 23 && allowCtrlZ && pick(random) < 2) {
+      s += '\x1a';
+    } else if (p < 25) {
+      s += "\r\n";
+    } else {
+      s += static_cast<char>('a' + p % 26);
+    }
+  }
+  return s;
+}
+
+TEST_F(PrefixerTest, RandomFilesKeepTheirTextAndLineLimit) {
+  std::mt19937 random(20260101);
+  const std::optional<std::string> prefixes[] = {std::nullopt, "", "P", "echo two",
+                                                 std::string(5000, 'L') + "%"};
+  for (int round = 0; round < 40; ++round) {
+    std::string input = RandomInput(random);
+    const std::optional<std::string>& prefix = prefixes[round % 5];
+    SCOPED_TRACE("round " + std::to_string(round) + ", input size " + std::to_string(input.size()));
+    RunResult r = Filter(input, prefix);
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.err, "");
+
+    std::string text;  // the input as a text-mode read delivers it, without line feeds
+    for (char c : input) {
+      if (c == '\x1a') break;
+      if (c != '\r' && c != '\n') text += c;
+    }
+    std::string rebuilt;
+    size_t start = 0;
+    while (start < r.out.size()) {
+      size_t end = r.out.find("\r\n", start);
+      ASSERT_NE(end, std::string::npos) << "unterminated last line";
+      std::string line = r.out.substr(start, end - start);
+      start = end + 2;
+      if (prefix && !line.empty()) {
+        ASSERT_EQ(line.compare(0, prefix->size() + 1, *prefix + " "), 0) << line;
+        line.erase(0, prefix->size() + 1);
+      }
+      ASSERT_LE(line.size(), 127u);
+      ASSERT_EQ(line.find_first_of("\r\n\x1a"), std::string::npos);
+      for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '%') {
+          rebuilt += line[i];
+        } else {
+          ASSERT_TRUE(i + 1 < line.size() && line[i + 1] == '%') << "a percent sign left single";
+          rebuilt += '%';
+          ++i;
+        }
+      }
+    }
+    ASSERT_EQ(rebuilt, text);
+    ASSERT_EQ(r.out, ExpectedOutput(input, prefix));
+  }
+}
+
+}  // namespace
