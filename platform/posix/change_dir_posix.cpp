@@ -1,0 +1,146 @@
+// Change of directory on the one drive C:. A single name (what a directory
+// walk passes on from its search) enters only a real subdirectory, never a
+// link, and ".." goes back to the directory the walk came from; so a walk
+// stays inside its tree. A typed path goes through links as the shell's cd
+// does.
+#include <errno.h>
+#include <fcntl.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host_dir.h"
+#include "platform/files.h"
+
+using posixfiles::CurrentDir;
+
+namespace {
+
+#ifdef O_PATH
+const int kDirectoryHandle = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+const int kDirectoryHandle = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+uint16_t StatusOf(int error) {
+  return (error == EACCES || error == EPERM) ? kDosAccessDenied : kDosPathNotFound;
+}
+
+uint16_t ChangeDirUp() {
+  const std::string here = CurrentDir();
+  if (here.empty() || here == "/") return kDosPathNotFound;
+  const std::string parent = posixfiles::ParentPath(here);
+  int remembered = posixfiles::TakeParent(parent);
+  if (remembered >= 0) {
+    int result = fchdir(remembered);
+    close(remembered);
+    if (result == 0) {
+      posixfiles::SetCurrentDir(parent);
+      return 0;
+    }
+    posixfiles::ForgetParents();
+  }
+  if (chdir(parent.c_str()) != 0) return StatusOf(errno);
+  posixfiles::SetCurrentDir(parent);
+  return 0;
+}
+
+uint16_t ChangeDirToChild(const char* name) {
+  const std::string here = CurrentDir();
+  std::string entry;
+  if (!posixfiles::FindEntry(".", name, entry)) return kDosPathNotFound;
+  // O_NOFOLLOW refuses a link in the same step that opens the directory, so
+  // nothing can swap a link in between a check and the change.
+  int child = open(entry.c_str(), kDirectoryHandle | O_NOFOLLOW);
+  if (child < 0) return StatusOf(errno);
+  struct stat info;
+  if (fstat(child, &info) != 0 || !S_ISDIR(info.st_mode)) {
+    close(child);
+    return kDosPathNotFound;
+  }
+  int parent = open(".", kDirectoryHandle);
+  if (fchdir(child) != 0) {
+    int error = errno;
+    close(child);
+    if (parent >= 0) close(parent);
+    return StatusOf(error);
+  }
+  close(child);
+  if (here.empty()) {
+    // Where the walk came from is unknown: the next reading asks the host.
+    if (parent >= 0) close(parent);
+    posixfiles::ForgetParents();
+    posixfiles::SetCurrentDir(std::string());
+    return 0;
+  }
+  if (parent >= 0) posixfiles::RememberParent(parent, here);
+  posixfiles::SetCurrentDir(posixfiles::JoinPath(here, entry));
+  return 0;
+}
+
+uint16_t ChangeDirByPath(const char* path) {
+  const std::string start = posixfiles::IsSeparator(path[0]) ? std::string("/") : CurrentDir();
+  if (start.empty()) return kDosPathNotFound;
+  std::string target;
+  if (!posixfiles::ResolveDirPath(start, path, target)) return kDosPathNotFound;
+  if (chdir(target.c_str()) != 0) return StatusOf(errno);
+  posixfiles::ForgetParents();
+  posixfiles::SetCurrentDir(target);
+  return 0;
+}
+
+// The current directory as DOS writes it: no drive, no leading "\".
+bool DosFormOfCurrentDir(std::string& out) {
+  const std::string& here = CurrentDir();
+  if (here.empty()) return false;
+  out = here.substr(1);
+  for (char& c : out) {
+    if (c == '/') c = '\\';
+  }
+  return true;
+}
+
+bool NamesDriveC(uint8_t drive) { return drive == 0 || drive == posixfiles::kDriveC + 1; }
+
+}  // namespace
+
+uint16_t ChangeDir(const char* path) {
+  if (!posixfiles::StripDrive(path)) return kDosPathNotFound;
+  if (path[0] == '\0') return kDosPathNotFound;
+  if (posixfiles::HasSeparator(path)) return ChangeDirByPath(path);
+  if (strcmp(path, ".") == 0) return CurrentDir().empty() ? kDosPathNotFound : 0;
+  if (strcmp(path, "..") == 0) return ChangeDirUp();
+  return ChangeDirToChild(path);
+}
+
+void FullCurrentDir(uint8_t drive, char* out) {
+  uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
+  out[0] = static_cast<char>('A' + number - 1);
+  out[1] = ':';
+  out[2] = '\\';
+  out[3] = '\0';
+  std::string path;
+  if (!NamesDriveC(drive) || !DosFormOfCurrentDir(path)) return;
+  // A path that does not fit is refused whole, as DOS refuses it, rather
+  // than cut into the name of some other directory.
+  if (3 + path.size() > kFullDirSize - 1) return;
+  memcpy(out + 3, path.c_str(), path.size() + 1);
+}
+
+uint16_t BareCurrentDir(uint8_t drive, char* out) {
+  out[0] = '\0';
+  if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;
+  std::string path;
+  if (!DosFormOfCurrentDir(path)) return kDosPathNotFound;
+  if (path.size() > kBareDirSize - 1) return kDosPathNotFound;
+  memcpy(out, path.c_str(), path.size() + 1);
+  return 0;
+}
+
+uint8_t CurrentDrive() { return posixfiles::kDriveC; }
+
+// The host has the one drive; selecting another leaves C: current, as DOS
+// leaves the drive unchanged when it has no such drive.
+void SelectDrive(uint8_t) {}

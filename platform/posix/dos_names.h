@@ -1,0 +1,26 @@
+// DOS name rules on host names: which names DOS could hold, how a search mask
+// matches them, and how names compare when case is ignored.
+#ifndef PLATFORM_POSIX_DOS_NAMES_H
+#define PLATFORM_POSIX_DOS_NAMES_H
+
+namespace posixfiles {
+
+// Whether a host name has an 8.3 form: a base of 1 to 8 characters, at most
+// one ".", then an extension of 1 to 3, only characters DOS allows in names.
+// "." and ".." are directory entries, not names, and are not counted here.
+bool IsDosName(const char* name);
+
+// DOS mask matching: mask and name are both laid into an 11-character
+// template (8 base, 3 extension, blank padding); "*" fills the rest of its
+// field with "?", text after it in the same field is ignored, and "?" matches
+// any character, the padding included. A mask without "." has a blank
+// extension, so "*" finds only names without an extension while "*.*" finds
+// all. Letters match in either case.
+bool DosMaskMatches(const char* mask, const char* name);
+
+// Equality with ASCII letters folded; bytes above 0x7F compare exactly.
+bool NamesEqualIgnoringCase(const char* a, const char* b);
+
+}  // namespace posixfiles
+
+#endif

@@ -1,0 +1,194 @@
+// Directory searches. A search reads its whole directory when it starts and
+// keeps the matching entries in a table here; the record's Reserved bytes
+// name the table slot, so any number of searches may be nested. Only names
+// with an 8.3 form are seen, in the directory's own order, with "." and ".."
+// first below the root as DOS gives them.
+#include <dirent.h>
+#include <errno.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "dos_names.h"
+#include "dos_stamp.h"
+#include "host_dir.h"
+#include "platform/files.h"
+
+namespace {
+
+struct FoundEntry {
+  std::string name;
+  uint8_t attribute;
+  uint16_t time;
+  uint16_t date;
+  uint32_t size;
+};
+
+struct Search {
+  bool open = false;
+  uint32_t generation = 0;
+  std::vector<FoundEntry> entries;
+  size_t next = 0;
+};
+
+// More than any program nests; a new search beyond them takes the place of
+// the oldest, whose record then reports no more files.
+const size_t kSearchSlots = 32;
+Search gSearches[kSearchSlots];
+uint32_t gLastGeneration = 0;
+
+const uint8_t kHandleMark[4] = {'P', 'X', 'S', 'R'};
+const size_t kSlotByte = 4;
+const size_t kGenerationBytes = 5;
+
+void WriteHandle(SearchRecord& record, size_t slot, uint32_t generation) {
+  memset(record.Reserved, 0, sizeof record.Reserved);
+  memcpy(record.Reserved, kHandleMark, sizeof kHandleMark);
+  record.Reserved[kSlotByte] = static_cast<uint8_t>(slot);
+  memcpy(record.Reserved + kGenerationBytes, &generation, sizeof generation);
+}
+
+Search* SearchOf(const SearchRecord& record) {
+  if (memcmp(record.Reserved, kHandleMark, sizeof kHandleMark) != 0) return nullptr;
+  size_t slot = record.Reserved[kSlotByte];
+  uint32_t generation;
+  memcpy(&generation, record.Reserved + kGenerationBytes, sizeof generation);
+  if (slot >= kSearchSlots) return nullptr;
+  Search& search = gSearches[slot];
+  if (!search.open || search.generation != generation) return nullptr;
+  return &search;
+}
+
+void Close(Search& search) {
+  search.open = false;
+  search.entries.clear();
+  search.entries.shrink_to_fit();
+  search.next = 0;
+}
+
+size_t FreeSlot() {
+  size_t oldest = 0;
+  for (size_t slot = 0; slot < kSearchSlots; ++slot) {
+    if (!gSearches[slot].open) return slot;
+    if (gSearches[slot].generation < gSearches[oldest].generation) oldest = slot;
+  }
+  Close(gSearches[oldest]);
+  return oldest;
+}
+
+void Fill(SearchRecord& record, const FoundEntry& entry) {
+  record.Attribute = entry.attribute;
+  record.Time = entry.time;
+  record.Date = entry.date;
+  record.Size = entry.size;
+  memset(record.FoundName, 0, sizeof record.FoundName);
+  memcpy(record.FoundName, entry.name.c_str(), entry.name.size());
+}
+
+// The entry as DOS would list it, or false for what DOS has no kind for.
+bool Describe(int dirFd, const char* name, FoundEntry& entry) {
+  struct stat info;
+  if (fstatat(dirFd, name, &info, 0) != 0) return false;
+  if (S_ISDIR(info.st_mode)) {
+    entry.attribute = kAttrDirectory;
+    entry.size = 0;
+  } else if (S_ISREG(info.st_mode)) {
+    entry.attribute = kAttrArchive;
+    if ((info.st_mode & S_IWUSR) == 0) entry.attribute |= kAttrReadOnly;
+    const uint64_t largest = 0xFFFFFFFFu;
+    uint64_t size = static_cast<uint64_t>(info.st_size);
+    entry.size = static_cast<uint32_t>(size > largest ? largest : size);
+  } else {
+    return false;
+  }
+  entry.name = name;
+  posixfiles::PackDosStamp(info.st_mtime, entry.time, entry.date);
+  return true;
+}
+
+uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, uint8_t attributes,
+                     std::vector<FoundEntry>& found) {
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
+  // A search for the volume label alone finds only the label; there is none.
+  if (attributes == kAttrVolumeLabel) {
+    closedir(listing);
+    return 0;
+  }
+  bool wantDirectories = (attributes & kAttrDirectory) != 0;
+  int dirFd = dirfd(listing);
+  if (wantDirectories && !atRoot) {
+    for (const char* dots : {".", ".."}) {
+      FoundEntry entry;
+      if (posixfiles::DosMaskMatches(pattern, dots) && Describe(dirFd, dots, entry)) {
+        found.push_back(entry);
+      }
+    }
+  }
+  while (const struct dirent* item = readdir(listing)) {
+    const char* name = item->d_name;
+    if (!posixfiles::IsDosName(name) || !posixfiles::DosMaskMatches(pattern, name)) continue;
+    FoundEntry entry;
+    if (!Describe(dirFd, name, entry)) continue;
+    if (entry.attribute == kAttrDirectory && !wantDirectories) continue;
+    found.push_back(entry);
+  }
+  closedir(listing);
+  return 0;
+}
+
+}  // namespace
+
+uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  // A record holds one search: starting another ends the one it held.
+  EndSearch(record);
+  if (!posixfiles::StripDrive(mask)) return kDosPathNotFound;
+  const char* pattern = mask;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (posixfiles::IsSeparator(*c)) pattern = c + 1;
+  }
+  std::string dir = ".";
+  bool atRoot;
+  if (pattern == mask) {
+    atRoot = posixfiles::CurrentDir() == "/";
+  } else {
+    const std::string start =
+        posixfiles::IsSeparator(mask[0]) ? std::string("/") : posixfiles::CurrentDir();
+    if (start.empty()) return kDosPathNotFound;
+    std::string typed(mask, static_cast<size_t>(pattern - mask));
+    if (!posixfiles::ResolveDirPath(start, typed, dir)) return kDosPathNotFound;
+    atRoot = dir == "/";
+  }
+  std::vector<FoundEntry> found;
+  uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, found);
+  if (status != 0) return status;
+  if (found.empty() || pattern[0] == '\0') return kDosFileNotFound;
+  size_t slot = FreeSlot();
+  Search& search = gSearches[slot];
+  search.open = true;
+  search.generation = ++gLastGeneration;
+  search.entries.swap(found);
+  search.next = 1;
+  WriteHandle(record, slot, search.generation);
+  Fill(record, search.entries[0]);
+  return 0;
+}
+
+uint16_t NextMatch(SearchRecord& record) {
+  Search* search = SearchOf(record);
+  if (search == nullptr) return kDosNoMoreFiles;
+  if (search->next >= search->entries.size()) {
+    EndSearch(record);
+    return kDosNoMoreFiles;
+  }
+  Fill(record, search->entries[search->next++]);
+  return 0;
+}
+
+void EndSearch(SearchRecord& record) {
+  Search* search = SearchOf(record);
+  if (search != nullptr) Close(*search);
+  memset(record.Reserved, 0, sizeof record.Reserved);
+}
