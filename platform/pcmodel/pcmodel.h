@@ -18,7 +18,8 @@ uint8_t* Memory();
 
 // Power-on state: mode 3 (80x25 colour), 25 rows, page 0, screen of blanks in
 // attribute 0x07, cursor at the top-left, interrupts enabled, no observer and
-// no keyboard kept, activation not yet run.
+// no keyboard kept, activation not yet run (the activation hook itself is
+// kept, so it may be set before or after PowerOn).
 void PowerOn();
 
 // Told what the machine does, in the order it happens.
@@ -40,7 +41,9 @@ class Observer {
 void SetObserver(Observer* observer);  // one at a time; nullptr for none
 
 // Where int 16h gets its keys. 0x0000 stands for Ctrl-Break, as the BIOS
-// puts it into the keyboard buffer.
+// puts it into the keyboard buffer. Without a keyboard no key is ever waiting
+// and a read gives 0x0000, so a program that waits for a key ends as on a
+// break instead of hanging.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
@@ -53,6 +56,18 @@ void SetKeyboard(Keyboard* keyboard);
 // interrupt flag, BIOS), so that a host opens its terminal only when a
 // program first needs the screen or a key.
 void SetActivation(void (*activate)());
+
+// Linear address of a cell of the text screen in the current mode's video
+// segment (0-based column and row; columns from the BIOS data area).
+uint32_t CellAddress(uint8_t column, uint8_t row);
+uint8_t ScreenColumns();   // 0040:004A
+uint8_t ScreenRows();      // 0040:0084 + 1
+
+// Which display adapter int 10h reports: an EGA/VGA (the power-on default;
+// int 10h 12h BL=10h answers BL=0, and 1Ah answers AL=1Ah, BL=8) or a plain
+// CGA (both services come back unchanged), so that console start-up can be
+// tested on either. PowerOn brings back the VGA.
+void SetVgaPresent(bool present);
 
 // The state a presenter shows, read from the BIOS data area.
 uint8_t VideoMode();

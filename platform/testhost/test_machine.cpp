@@ -1,0 +1,237 @@
+// The test machine's PC side: the software PC watched by an event log and fed
+// by a scripted keyboard, and the screen as tests read it.
+#include "test_machine.h"
+
+#include <stdio.h>
+
+#include <deque>
+
+#include "../common/console_internal.h"
+#include "pcmodel.h"
+#include "platform/process.h"
+#include "testhost_internal.h"
+
+namespace testmachine {
+
+namespace {
+
+std::vector<Event> gEvents;
+
+class EventLog : public pcmodel::Observer {
+ public:
+  void OnVideoStore(uint32_t linear, uint8_t value) override {
+    uint16_t segment = linear >= 0xB8000 ? 0xB800 : 0xB000;
+    uint16_t offset = static_cast<uint16_t>(linear - segment * 16u);
+    gEvents.push_back({EventKind::kVideoStore, segment, offset, value});
+  }
+  void OnPortRead(uint16_t port, uint8_t value) override {
+    gEvents.push_back({EventKind::kPortRead, 0, port, value});
+  }
+  void OnInterruptFlag(bool enabled) override {
+    gEvents.push_back(
+        {enabled ? EventKind::kInterruptsOn : EventKind::kInterruptsOff, 0, 0, 0});
+  }
+  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override {
+    gEvents.push_back({EventKind::kScroll, 0, 0, 0});
+  }
+  void OnModeSet() override { gEvents.push_back({EventKind::kModeSet, 0, 0, 0}); }
+};
+
+std::deque<uint16_t> gScript;
+bool gRanDry = false;
+uint32_t gDryPollLimit = kDefaultDryPollLimit;
+uint32_t gDryPolls = 0;
+uint32_t gPolls = 0;
+std::function<void()> gPollHook;
+
+void NoteDryPoll() {
+  if (++gDryPolls >= gDryPollLimit && !gRanDry) {
+    gRanDry = true;
+    EndRun(kScriptRanDryCode);
+  }
+}
+
+class ScriptedKeyboard : public pcmodel::Keyboard {
+ public:
+  bool KeyWaiting() override {
+    ++gPolls;
+    RunPollHook();
+    if (!gScript.empty()) {
+      gDryPolls = 0;
+      return true;
+    }
+    NoteDryPoll();
+    return false;
+  }
+  uint16_t ReadKey() override {
+    ++gPolls;
+    while (gScript.empty()) {
+      if (gRanDry || !gPollHook) {
+        if (!gRanDry) {
+          gRanDry = true;
+          EndRun(kScriptRanDryCode);
+        }
+        return 0;
+      }
+      RunPollHook();
+      if (gScript.empty()) NoteDryPoll();
+    }
+    uint16_t key = gScript.front();
+    gScript.pop_front();
+    return key;
+  }
+};
+
+EventLog gEventLog;
+ScriptedKeyboard gKeyboard;
+
+uint8_t* Bios() { return pcmodel::Memory() + 0x400; }
+
+uint8_t* CellBytes(uint8_t column, uint8_t row) {
+  return pcmodel::Memory() + pcmodel::CellAddress(column, row);
+}
+
+}  // namespace
+
+void RunPollHook() {
+  if (gPollHook) gPollHook();
+}
+
+void Reset() {
+  pcmodel::PowerOn();
+  pcmodel::SetObserver(&gEventLog);
+  pcmodel::SetKeyboard(&gKeyboard);
+  ResetConsoleState();
+  gEvents.clear();
+  gScript.clear();
+  gRanDry = false;
+  gDryPollLimit = kDefaultDryPollLimit;
+  gDryPolls = 0;
+  gPolls = 0;
+  gPollHook = nullptr;
+  ResetProcess();
+}
+
+void SetBiosByte(uint16_t offset, uint8_t value) { Bios()[offset] = value; }
+uint8_t BiosByte(uint16_t offset) { return Bios()[offset]; }
+void UseCga(bool cga) { pcmodel::SetVgaPresent(!cga); }
+
+uint16_t Cell(uint8_t column, uint8_t row) {
+  const uint8_t* cell = CellBytes(column, row);
+  return static_cast<uint16_t>(cell[1] << 8 | cell[0]);
+}
+uint8_t Char(uint8_t column, uint8_t row) { return CellBytes(column, row)[0]; }
+uint8_t Attr(uint8_t column, uint8_t row) { return CellBytes(column, row)[1]; }
+
+void SetCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) {
+  uint8_t* cell = CellBytes(column, row);
+  cell[0] = character;
+  cell[1] = attribute;
+}
+
+void FillScreen(uint8_t character, uint8_t attribute) {
+  for (uint8_t row = 0; row < 25; ++row) {
+    for (uint8_t column = 0; column < 80; ++column) SetCell(column, row, character, attribute);
+  }
+}
+
+void PutText(uint8_t column, uint8_t row, const std::string& text, uint8_t attribute) {
+  for (size_t i = 0; i < text.size() && column + i < 80; ++i) {
+    SetCell(static_cast<uint8_t>(column + i), row, static_cast<uint8_t>(text[i]), attribute);
+  }
+}
+
+std::string ScreenRowText(uint8_t row) {
+  std::string text;
+  for (uint8_t column = 0; column < 80; ++column) {
+    text += static_cast<char>(Char(column, row));
+  }
+  return text;
+}
+
+std::string ScreenText() {
+  std::string text;
+  for (uint8_t row = 0; row < 25; ++row) {
+    std::string line = ScreenRowText(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    text += line + "\n";
+  }
+  return text;
+}
+
+std::vector<uint8_t> ScreenBytes() {
+  const uint8_t* start = CellBytes(0, 0);
+  return std::vector<uint8_t>(start, start + 4000);
+}
+
+uint8_t CursorCol() { return pcmodel::CursorColumn(); }
+uint8_t CursorRow() { return pcmodel::CursorRow(); }
+bool CursorHidden() { return pcmodel::CursorRow() >= 25; }
+
+void SetCursor(uint8_t column, uint8_t row) {
+  Bios()[0x50] = column;
+  Bios()[0x51] = row;
+}
+
+void TypeText(const std::string& text) {
+  for (char c : text) TypeKey(static_cast<uint8_t>(c));
+}
+
+void TypeKey(int key) {
+  if (key < 0) {
+    gScript.push_back(static_cast<uint16_t>((-key & 0xFF) << 8));
+  } else {
+    gScript.push_back(static_cast<uint16_t>(key & 0xFF));
+  }
+}
+
+void TypeBiosWord(uint16_t word) { gScript.push_back(word); }
+void TypeBreak() { gScript.push_back(0x0000); }
+size_t KeysLeft() { return gScript.size(); }
+bool ScriptRanDry() { return gRanDry; }
+void SetDryPollLimit(uint32_t polls) { gDryPollLimit = polls; }
+uint32_t KeyPolls() { return gPolls; }
+void SetPollHook(std::function<void()> hook) { gPollHook = std::move(hook); }
+
+const std::vector<Event>& Events() { return gEvents; }
+void ClearEvents() { gEvents.clear(); }
+
+std::string EventText() {
+  std::string text;
+  char word[32];
+  for (const Event& event : gEvents) {
+    switch (event.kind) {
+      case EventKind::kPortRead:
+        snprintf(word, sizeof word, "in%X=%02X", event.offset, event.value);
+        break;
+      case EventKind::kInterruptsOff:
+        snprintf(word, sizeof word, "cli");
+        break;
+      case EventKind::kInterruptsOn:
+        snprintf(word, sizeof word, "sti");
+        break;
+      case EventKind::kVideoStore:
+        snprintf(word, sizeof word, "%04X:%04X=%02X", event.segment, event.offset, event.value);
+        break;
+      case EventKind::kScroll:
+        snprintf(word, sizeof word, "scroll");
+        break;
+      case EventKind::kModeSet:
+        snprintf(word, sizeof word, "mode");
+        break;
+    }
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+std::vector<std::pair<uint16_t, uint8_t>> VideoStores() {
+  std::vector<std::pair<uint16_t, uint8_t>> stores;
+  for (const Event& event : gEvents) {
+    if (event.kind == EventKind::kVideoStore) stores.emplace_back(event.offset, event.value);
+  }
+  return stores;
+}
+
+}  // namespace testmachine
