@@ -1,0 +1,16 @@
+// Everything skorvi writes: lines on standard output ending in CR LF.
+// Every writer returns false once standard output has failed.
+#ifndef REMOVER_REMOVER_OUTPUT_H
+#define REMOVER_REMOVER_OUTPUT_H
+
+#include <stdint.h>
+
+bool WriteUsage();
+// The base path is given with its length: it is a piece of a parameter.
+bool WriteNoDirectory(const char* basePath, uint16_t length);
+// dir as BareCurrentDir gives it, name as typed on the command line.
+bool WriteRemoved(const char* dir, const char* name);
+// Said on standard error when standard output has failed.
+void ReportOutputFailure();
+
+#endif

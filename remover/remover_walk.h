@@ -1,0 +1,22 @@
+// The walk over the two directory levels below the current directory.
+#ifndef REMOVER_REMOVER_WALK_H
+#define REMOVER_REMOVER_WALK_H
+
+enum WalkEnd {
+  kWalkComplete,
+  // A ChangeDir("..") failed: the walk no longer knows where it stands, and
+  // going on could reach below the second level, so it stopped there.
+  kWalkLostPlace,
+  // A report line could not be written; deleting on without a record of it
+  // would be worse than stopping.
+  kWalkOutputFailed,
+};
+
+// Enters every directory matching mask in the current directory, then each of
+// its subdirectories, and erases fileName there, reporting each deletion.
+// Entries whose names begin with "." and entries that ChangeDir refuses
+// (plain files, links) are skipped at both levels. On return the current
+// directory is the one on entry, unless the walk lost its place.
+WalkEnd WalkMatchingDirs(const char* mask, const char* fileName);
+
+#endif

@@ -1,0 +1,211 @@
+// skorvi run as a process on real directory trees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "skorvi_tree.h"
+
+namespace {
+
+const char kUsage[] =
+    "skorvi: program needs three parameters\r\n"
+    "    1. the base path\r\n"
+    "    2. the directories in base path\r\n"
+    "    3. the file name to be removed\r\n"
+    "  example:  skorvi c:\\vardo\\fonts pixel.* pic.pk\r\n"
+    "  this command removes all files c:\\vardo\\fonts\\pixel.*\\*.*\\pic.pk\r\n";
+
+TEST(SkorviUsage, FewerThanThreeParametersGiveTheUsageText) {
+  const std::vector<std::vector<std::string>> cases = {{}, {"fonts"}, {"fonts", "pixel.*"}};
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  for (const auto& params : cases) {
+    RunResult run = tree.Run(params);
+    EXPECT_EQ(run.exitCode, 1) << params.size() << " parameters";
+    EXPECT_EQ(run.out, kUsage) << params.size() << " parameters";
+    EXPECT_EQ(run.err, "");
+  }
+  EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+}
+
+TEST(SkorviUsage, ParametersAfterTheThirdAreIgnored) {
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk", "extra", "more"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk"));
+  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+}
+
+struct BaseCase {
+  std::string base;
+  int exitCode;
+  std::string message;  // "" when the walk is expected
+};
+
+TEST(SkorviBasePath, CutAtTheFirstSemicolonAndMustBeADirectory) {
+  const BaseCase cases[] = {
+      {"missing;fonts", 2, "skorvi: There is no directory missing\r\n"},
+      {"missing;fonts;more", 2, "skorvi: There is no directory missing\r\n"},
+      {"plain.txt", 2, "skorvi: There is no directory plain.txt\r\n"},
+      {"fonts;missing", 0, ""},
+      {"fonts;", 0, ""},
+  };
+  for (const BaseCase& c : cases) {
+    SkorviTree tree;
+    tree.File("fonts/pixel.lj/300dpi/pic.pk");
+    tree.File("plain.txt");
+    RunResult run = tree.Run({c.base, "pixel.*", "pic.pk"});
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.base;
+    if (c.message.empty()) {
+      EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk")) << c.base;
+    } else {
+      EXPECT_EQ(run.out, c.message) << c.base;
+      EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk")) << c.base;
+    }
+  }
+}
+
+TEST(SkorviBasePath, AbsoluteBasePathFromAnywhere) {
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  tree.Dir("elsewhere");
+  RunResult run = tree.Run({tree.Path("fonts"), "pixel.*", "pic.pk"}, "elsewhere");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk"));
+}
+
+// pic.pk lies at every depth around and below the base path, and a plain
+// file matches the mask; "*.*" also matches "." and "..". Entering "." or
+// ".." at either level, or a plain file, would delete at the wrong depth.
+TEST(SkorviWalk, DeletesOnlyTwoLevelsBelowTheBasePath) {
+  SkorviTree tree;
+  const std::vector<std::string> decoys = {
+      "pic.pk",                          // the base's parent
+      "side/pic.pk",                     // a sibling of the base
+      "side/deeper/pic.pk",              //
+      "fonts/pic.pk",                    // the base itself
+      "fonts/pixel.lj/pic.pk",           // first level
+      "fonts/pixel.lj/300dpi/x/pic.pk",  // third level
+      "fonts/pixel.zz",                  // a plain file matching the mask
+      "fonts/pixel.lj/plain.ext",        // a plain file at the second level
+  };
+  for (const std::string& decoy : decoys) tree.File(decoy);
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  tree.File("fonts/pixel.cx/118dpi/pic.pk");
+  std::vector<std::string> before = tree.Entries();
+
+  RunResult run = tree.Run({"fonts", "*.*", "pic.pk"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  std::vector<std::string> after = tree.Entries();
+  std::vector<std::string> expected;
+  for (const std::string& entry : before) {
+    if (entry != "fonts/pixel.lj/300dpi/pic.pk" && entry != "fonts/pixel.cx/118dpi/pic.pk") {
+      expected.push_back(entry);
+    }
+  }
+  EXPECT_EQ(after, expected);
+  EXPECT_NE(run.out.find(tree.Removed("fonts/pixel.lj/300dpi", "pic.pk")), std::string::npos);
+  EXPECT_NE(run.out.find(tree.Removed("fonts/pixel.cx/118dpi", "pic.pk")), std::string::npos);
+  EXPECT_EQ(run.out.size(), tree.Removed("fonts/pixel.lj/300dpi", "pic.pk").size() +
+                                tree.Removed("fonts/pixel.cx/118dpi", "pic.pk").size());
+}
+
+TEST(SkorviWalk, ThreeOfFiveInTheOrderOfTheSearch) {
+  SkorviTree tree;
+  for (const char* dir : {"118dpi", "180dpi", "240dpi", "300dpi", "360dpi"}) {
+    tree.Dir(std::string("fonts/pixel.lj/") + dir);
+  }
+  for (const char* dir : {"118dpi", "240dpi", "360dpi"}) {
+    tree.File(std::string("fonts/pixel.lj/") + dir + "/pic.pk");
+  }
+  tree.Dir("fonts/other.lj/300dpi");
+  tree.File("fonts/other.lj/300dpi/pic.pk");
+  std::string expected;
+  for (const std::string& dir : ListedOrder(tree.Path("fonts/pixel.lj"))) {
+    if (tree.Exists("fonts/pixel.lj/" + dir + "/pic.pk")) {
+      expected += tree.Removed("fonts/pixel.lj/" + dir, "pic.pk");
+    }
+  }
+
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, expected);
+  EXPECT_TRUE(tree.Exists("fonts/other.lj/300dpi/pic.pk"));
+  for (const char* dir : {"118dpi", "180dpi", "240dpi", "300dpi", "360dpi"}) {
+    EXPECT_FALSE(tree.Exists(std::string("fonts/pixel.lj/") + dir + "/pic.pk")) << dir;
+  }
+}
+
+TEST(SkorviWalk, NothingFoundWritesNothing) {
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/other.pk");
+  tree.File("fonts/sans.lj/300dpi/pic.pk");
+  tree.Dir("fonts/pixel.cx");
+  for (const char* mask : {"pixel.*", "none.*"}) {
+    RunResult run = tree.Run({"fonts", mask, "pic.pk"});
+    EXPECT_EQ(run.exitCode, 0) << mask;
+    EXPECT_EQ(run.out, "") << mask;
+    EXPECT_EQ(run.err, "") << mask;
+  }
+  EXPECT_TRUE(tree.Exists("fonts/sans.lj/300dpi/pic.pk"));
+}
+
+// The directory as the host reports it, then the name exactly as typed, even
+// where the name on disk is spelt in another case.
+TEST(SkorviWalk, ReportLineAndCaseInsensitiveNames) {
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  tree.File("fonts/Pixel.Cx/118Dpi/PIC.PK");
+  RunResult run = tree.Run({"fonts", "PIXEL.*", "Pic.Pk"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+  EXPECT_FALSE(tree.Exists("fonts/Pixel.Cx/118Dpi/PIC.PK"));
+  std::string lj = tree.Removed("fonts/pixel.lj/300dpi", "Pic.Pk");
+  std::string cx = tree.Removed("fonts/Pixel.Cx/118Dpi", "Pic.Pk");
+  EXPECT_TRUE(run.out == lj + cx || run.out == cx + lj) << run.out;
+}
+
+// A link to a directory is entered at neither level, and a link named like
+// the file is removed itself, its target kept.
+TEST(SkorviWalk, SymbolicLinksAreNotFollowed) {
+  SkorviTree tree;
+  tree.File("outside/pixel.far/300dpi/pic.pk");
+  tree.File("outside/300dpi/pic.pk");
+  tree.File("outside/keep.pk");
+  tree.Link("../outside/pixel.far", "fonts/pixel.lnk");
+  tree.Link("../../outside/300dpi", "fonts/pixel.lj/link300");
+  tree.Link("../../../outside/keep.pk", "fonts/pixel.lj/118dpi/pic.pk");
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(tree.Exists("outside/pixel.far/300dpi/pic.pk"));
+  EXPECT_TRUE(tree.Exists("outside/300dpi/pic.pk"));
+  EXPECT_TRUE(tree.Exists("outside/keep.pk"));
+  EXPECT_TRUE(tree.Exists("fonts/pixel.lnk"));
+  EXPECT_TRUE(tree.Exists("fonts/pixel.lj/link300"));
+  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/118dpi/pic.pk"));
+  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+  std::string a = tree.Removed("fonts/pixel.lj/118dpi", "pic.pk");
+  std::string b = tree.Removed("fonts/pixel.lj/300dpi", "pic.pk");
+  EXPECT_TRUE(run.out == a + b || run.out == b + a) << run.out;
+}
+
+// The deletions are made, but their record is lost: the run must not end
+// as if all were well.
+TEST(SkorviOutput, AFailedWriteEndsWithCodeFour) {
+  SkorviTree tree;
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", "/dev/full");
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
+  RunResult usage = tree.Run({}, "", "/dev/full");
+  EXPECT_EQ(usage.exitCode, 4);
+}
+
+}  // namespace
