@@ -102,7 +102,9 @@ bool DosFormOfCurrentDir(std::string& out) {
   return true;
 }
 
-bool NamesDriveC(uint8_t drive) { return drive == 0 || drive == posixfiles::kDriveC + 1; }
+bool NamesDriveC(uint8_t drive) {
+  return drive == 0 || drive == posixfiles::kDriveC + 1;
+}
 
 }  // namespace
 
@@ -139,7 +141,9 @@ uint16_t BareCurrentDir(uint8_t drive, char* out) {
   return 0;
 }
 
-uint8_t CurrentDrive() { return posixfiles::kDriveC; }
+uint8_t CurrentDrive() {
+  return posixfiles::kDriveC;
+}
 
 // The host has the one drive; selecting another leaves C: current, as DOS
 // leaves the drive unchanged when it has no such drive.

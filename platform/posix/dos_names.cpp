@@ -10,7 +10,9 @@ const int kBaseWidth = 8;
 const int kExtensionWidth = 3;
 const int kTemplateWidth = kBaseWidth + kExtensionWidth;
 
-char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool IsDosNameChar(char c) {
   unsigned char byte = static_cast<unsigned char>(c);

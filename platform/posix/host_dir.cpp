@@ -71,7 +71,9 @@ void TakeWorkingDirectory(const struct stat& here) {
 
 }  // namespace
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 bool HasSeparator(const char* path) {
   for (; *path != '\0'; ++path) {
@@ -156,7 +158,9 @@ const std::string& CurrentDir() {
   return gCurrentDir;
 }
 
-void SetCurrentDir(const std::string& path) { gCurrentDir = path; }
+void SetCurrentDir(const std::string& path) {
+  gCurrentDir = path;
+}
 
 void RememberParent(int directoryFd, const std::string& path) {
   if (gParents.size() >= kMostRemembered) {

@@ -54,8 +54,8 @@ const MaskCase kMaskCases[] = {
     // A mask longer than its fields is cut, as DOS cuts it.
     {"verylongname.text", "VERYLONG.TEX", true},
     // Bytes above 0x7F compare exactly.
-    {"\x8e*.*", "\x8e" "X.TXT", true},
-    {"\x84*.*", "\x8e" "X.TXT", false},
+    {"\x8e*.*", "\x8eX.TXT", true},
+    {"\x84*.*", "\x8eX.TXT", false},
     {"*", ".", true},
     {"..", "..", true},
     {".", "..", false},
@@ -83,15 +83,15 @@ const NameCase kNameCases[] = {
     {"!#$%&'()", true},
     {"-@^_`{}~.X", true},
     {"\x8e\x99\xe1.TXT", true},
-    {"ABCDEFGHI", false},       // base of nine
+    {"ABCDEFGHI", false},  // base of nine
     {"ABCDEFGHI.TXT", false},
-    {"A.BCDE", false},          // extension of four
-    {"A.", false},              // empty extension
-    {".profile", false},        // leading dot
+    {"A.BCDE", false},    // extension of four
+    {"A.", false},        // empty extension
+    {".profile", false},  // leading dot
     {".", false},
     {"..", false},
-    {"A.B.C", false},           // two dots
-    {"MY FILE.TXT", false},     // blank
+    {"A.B.C", false},        // two dots
+    {"MY FILE.TXT", false},  // blank
     {"A+B.TXT", false},
     {"A,B", false},
     {"A;B", false},
