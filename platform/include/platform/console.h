@@ -41,14 +41,17 @@ void DeleteLine();                  // at the cursor row; cursor unmoved
 // ending (RunEndCode() nonzero) ReadKeyByte returns 0 at once and KeyWaiting
 // is true, so every key loop unwinds.
 uint8_t ReadKeyByte();
-bool KeyWaiting();                  // a byte (also a pending scan code) is ready
+// A byte (also a pending scan code) is ready. A Ctrl-Break or Ctrl-C that
+// KeyWaiting finds is handled as the break above (the run ends with 255 and
+// KeyWaiting is true), as DOS sees a break while a program polls the keyboard.
+bool KeyWaiting();
 
 void SaveScreen(uint8_t* buffer);   // kScreenBytes bytes, row by row
 void RestoreScreen(const uint8_t* buffer);
 
 // Writes text at the cursor as standard output does when it is the screen:
 // keeps the cells' attributes, advances the cursor, CR, LF and scrolling as a
-// teletype.
+// teletype, inside the current window.
 void ConsoleWrite(const char* text, uint16_t count);
 
 #endif
