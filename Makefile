@@ -17,6 +17,7 @@ build-%: setup
 run: build-release
 	build/release/prefixer/prefixer docs/sample.txt echo
 
-test: build-dev build-asan
+test: build-dev build-asan build-dos
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset dos -j $(JOBS)

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev
   tmux
-  nasm dosbox
+  nasm dosbox python3
   clang libclang-rt-14-dev
 )
 
