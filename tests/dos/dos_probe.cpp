@@ -18,6 +18,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/process.h"
@@ -218,6 +219,29 @@ int Big() {
   return 0;
 }
 
+int Console() {
+  SetWindow(11, 6, 40, 10);
+  TextAttribute = 0x1F;
+  ClearWindow();
+  ConsoleWrite("one\r\ntwo", 8);
+  MoveCursor(1, 1);
+  InsertLine();
+  PutNumber(CursorColumn());
+  Put(" ");
+  PutNumber(CursorRow());
+  for (int i = 0; i < 4; ++i) {
+    Put(" ");
+    PutNumber(ReadKeyByte());
+  }
+  Line();
+  return 0;
+}
+
+int Break() {
+  while (RunEndCode() == 0) ReadKeyByte();
+  return 0;
+}
+
 }  // namespace
 
 int ProgramMain() {
@@ -254,6 +278,8 @@ int ProgramMain() {
     return 0;
   }
   if (Same(command, "big")) return Big();
+  if (Same(command, "console")) return Console();
+  if (Same(command, "break")) return Break();
   Put("unknown command");
   Line();
   return 9;

@@ -46,6 +46,9 @@ CASES = {
     "heap": Case("dosprobe heap"),
     "clock": Case("dosprobe clock"),
     "big output": Case("dosprobe big"),
+    "console": Case("dosprobe console", keys=keys("SNAP", "Up", "GreyDown"), setup=["cls"]),
+    "ctrl-break": Case("dosprobe break", keys=keys("a", "CtrlBreak", "b", "c"), setup=["cls"]),
+    "after ctrl-break": Case("dosprobe keys 1", keys=keys("SNAP", "x")),
 }
 NAMES = list(CASES)
 
@@ -151,6 +154,24 @@ class DosHostTest(ScenarioTest):
         self.assertEqual(len(data), 40000)
         self.assertEqual(data[:80], bytes(b"ABCDEFGHIJKLMNOPQRSTUVWXYZ" * 3)[:78] + b"\r\n")
         self.assertEqual(self.case("big output").exit_code, 0)
+
+
+    def test_console_over_the_real_bios(self):
+        case = self.case("console")
+        self.assertEqual(self.out("console"), ["1 1 0 72 0 80"])
+        shot = case.snapshots[0]
+        self.assertEqual([shot.row_text(r)[10:16] for r in range(5, 9)],
+                         [" " * 6, "one   ", "two   ", " " * 6])
+        self.assertEqual({shot.attr(c, r) for c in range(10, 40) for r in range(5, 10)}, {0x1F})
+        self.assertEqual(shot.attr(9, 5), 0x07)
+        self.assertEqual(shot.attr(40, 9), 0x07)
+        self.assertEqual((shot.cursor_column, shot.cursor_row), (10, 5))
+
+    def test_ctrl_break_writes_caret_c_and_ends_with_255(self):
+        self.assertEqual(self.case("ctrl-break").exit_code, 255)
+        shot = self.case("after ctrl-break").snapshots[0]
+        self.assertEqual(shot.row_text(0)[:3], "^C ")
+        self.assertEqual((shot.cursor_column, shot.cursor_row), (0, 1))
 
 
 class MonochromeTest(ScenarioTest):

@@ -1,10 +1,11 @@
 """tamarlin.com in DOSBox: the help text byte for byte and the command-line
-errors, each with exit code 3."""
+errors, each with exit code 3; and one choice made in the menu on the real
+BIOS, with the screen given back afterwards."""
 
 import unittest
 
 from dos_tests import ScenarioTest, program
-from dosrun import Case, Scenario
+from dosrun import Case, Scenario, keys
 
 HELP_LINES = [
     "Tamarlin                               (c) tamarlin authors",
@@ -55,6 +56,42 @@ class TamarlinCommandLineTest(ScenarioTest):
             with self.subTest(what):
                 self.assertEqual(self.result.cases[i].stdout, line + b"\r\n")
                 self.assertEqual(self.result.cases[i].exit_code, 3)
+
+
+class TamarlinMenuTest(ScenarioTest):
+    @classmethod
+    def scenario(cls):
+        return Scenario(
+            programs=[program("picker/tamarlin.com"), program("tests/dos/dosprobe.com")],
+            c_files={"ALPHA.TXT": b"a", "BETA.TXT": b"b", "GAMMA.TXT": b"", "OTHER.DAT": b""},
+            cases=[
+                Case("tamarlin *.TXT /c=echo+[]", keys=keys("SNAP", "Down", "SNAP", "Enter"),
+                     setup=["cls"]),
+                Case("tamarlin *.TXT", keys=keys("Esc")),
+                # Only asks for a key, so that the screen the picker left is saved.
+                Case("dosprobe keys 1", keys=keys("SNAP", "x")),
+            ])
+
+    def test_chosen_name_becomes_the_command_line(self):
+        chose, gave_up = self.result.cases[0], self.result.cases[1]
+        self.assertEqual(chose.stdout, b"echo beta.txt\r\n")
+        self.assertEqual(chose.exit_code, 0)
+        self.assertEqual(gave_up.stdout, b"")
+        self.assertEqual(gave_up.exit_code, 1)
+
+    def test_menu_lists_the_names_and_moves_the_bar(self):
+        before, after = self.result.cases[0].snapshots
+        screen = "\n".join(before.text())
+        for name in ("alpha", "beta", "gamma"):
+            self.assertIn(name, screen)
+        self.assertNotIn("other", screen)
+        row = next(r for r in range(25) if "beta" in before.row_text(r))
+        column = before.row_text(row).index("beta")
+        self.assertNotEqual(before.attr(column, row), after.attr(column, row))
+
+    def test_screen_is_given_back(self):
+        shot = self.result.cases[2].snapshots[0]
+        self.assertEqual(shot.text(), [" " * 80] * 25)
 
 
 if __name__ == "__main__":
