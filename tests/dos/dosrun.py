@@ -137,6 +137,8 @@ class Case:
                list is loaded), e.g. "cls" or "cd SUB".
     poll_limit: empty polls after the keys run out before the feeder ends
                the program.
+    after:     batch lines run after the exit code is taken, e.g. to record
+               the current directory into a file on H: (ScenarioResult.h_dir).
     """
 
     command: str
@@ -144,6 +146,7 @@ class Case:
     redirect: bool = True
     setup: Sequence[str] = ()
     poll_limit: int = 1000
+    after: Sequence[str] = ()
 
 
 @dataclass
@@ -192,6 +195,10 @@ class ScenarioResult:
     d_dir: Optional[Path]
     work_dir: Path
     log: str
+
+    @property
+    def h_dir(self) -> Path:
+        return self.work_dir / "h"
 
 
 def _crlf(lines: Sequence[str]) -> bytes:
@@ -252,7 +259,7 @@ def _case_lines(index: int, case: Case) -> List[str]:
     command = case.command
     if case.redirect:
         command += f" > h:\\o{tag}.txt"
-    lines += [command, f"call h:\\errsave.bat h:\\e{tag}.txt"]
+    lines += [command, f"call h:\\errsave.bat h:\\e{tag}.txt", *case.after]
     return lines
 
 

@@ -1,0 +1,84 @@
+"""skorvi.com in DOSBox: the real DOS file services walking a font tree on
+another drive, the usage text, a missing base directory, and the drive and
+directory given back at the end."""
+
+import unittest
+
+from dos_tests import ScenarioTest, program
+from dosrun import Case, Scenario
+
+USAGE = (b"skorvi: program needs three parameters\r\n"
+         b"    1. the base path\r\n"
+         b"    2. the directories in base path\r\n"
+         b"    3. the file name to be removed\r\n"
+         b"  example:  skorvi c:\\vardo\\fonts pixel.* pic.pk\r\n"
+         b"  this command removes all files c:\\vardo\\fonts\\pixel.*\\*.*\\pic.pk\r\n")
+
+TREE = {
+    "TEX/FONTS/PIXEL.LJ/300DPI/PIC.PK": b"1",
+    "TEX/FONTS/PIXEL.LJ/600DPI/PIC.PK": b"2",
+    "TEX/FONTS/PIXEL.LJ/600DPI/KEEP.PK": b"k",
+    "TEX/FONTS/PIXEL.LJ/150DPI/": b"",
+    "TEX/FONTS/PIXEL.HP/300DPI/PIC.PK": b"3",
+    "TEX/FONTS/PIXEL.HP/PIC.PK": b"first level: stays",
+    "TEX/FONTS/PIXEL.TXT": b"a file matching the mask",
+    "TEX/FONTS/OTHER/300DPI/PIC.PK": b"not matching: stays",
+}
+
+
+class SkorviTest(ScenarioTest):
+    @classmethod
+    def scenario(cls):
+        return Scenario(
+            programs=[program("remover/skorvi.com"), program("tests/dos/dosprobe.com")],
+            c_files=TREE,
+            d_files={"WORK/": b""},
+            cases=[
+                Case("skorvi"),
+                Case("skorvi c:\\tex pixel.*"),
+                # Started on D:\WORK; the base path is on C:.
+                Case("skorvi c:\\tex\\fonts pixel.* pic.pk extra", setup=["d:", "cd \\WORK"],
+                     after=["dosprobe cwd 0 > h:\\where.txt", "dosprobe cwd 3 >> h:\\where.txt"]),
+                Case("skorvi c:\\tex\\fonts pixel.* pic.pk"),
+                Case("skorvi c:\\nope;c:\\tex pixel.* pic.pk"),
+            ])
+
+    def test_usage_with_too_few_parameters(self):
+        for case in self.result.cases[:2]:
+            self.assertEqual(case.stdout, USAGE)
+            self.assertEqual(case.exit_code, 1)
+
+    def test_deletes_in_every_second_level_directory_of_matching_ones(self):
+        walk = self.result.cases[2]
+        self.assertEqual(walk.exit_code, 0)
+        self.assertEqual(sorted(walk.stdout.split(b"\r\n")[:-1]), [
+            b"/TEX\\FONTS\\PIXEL.HP\\300DPI\\pic.pk removed",
+            b"/TEX\\FONTS\\PIXEL.LJ\\300DPI\\pic.pk removed",
+            b"/TEX\\FONTS\\PIXEL.LJ\\600DPI\\pic.pk removed",
+        ])
+        left = sorted(str(p.relative_to(self.result.c_dir)) for p in self.result.c_dir.rglob("*")
+                      if p.is_file())
+        self.assertEqual(left, [
+            "TEX/FONTS/OTHER/300DPI/PIC.PK",
+            "TEX/FONTS/PIXEL.HP/PIC.PK",
+            "TEX/FONTS/PIXEL.LJ/600DPI/KEEP.PK",
+            "TEX/FONTS/PIXEL.TXT",
+        ])
+
+    def test_start_drive_and_directory_come_back(self):
+        where = (self.result.h_dir / "WHERE.TXT").read_bytes()
+        # Still on D:\WORK; drive C: is left at the base path.
+        self.assertEqual(where, b"D:\\WORK|WORK|0\r\nC:\\TEX\\FONTS|TEX\\FONTS|0\r\n")
+
+    def test_nothing_left_to_delete_is_quiet(self):
+        self.assertEqual(self.result.cases[3].stdout, b"")
+        self.assertEqual(self.result.cases[3].exit_code, 0)
+
+    def test_base_path_cut_at_semicolon_and_missing(self):
+        case = self.result.cases[4]
+        self.assertEqual(case.stdout, b"skorvi: There is no directory c:\\nope\r\n")
+        self.assertEqual(case.exit_code, 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
