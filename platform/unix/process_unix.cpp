@@ -49,6 +49,12 @@ void SetArguments(int argc, char** argv) {
   gArgs = argv;
 }
 
+const char* ProgramName() {
+  if (gArgCount < 1 || gArgs[0] == nullptr) return "program";
+  const char* slash = strrchr(gArgs[0], '/');
+  return slash != nullptr ? slash + 1 : gArgs[0];
+}
+
 }  // namespace unixhost
 
 uint8_t ParamCount() {
@@ -61,7 +67,9 @@ const char* ParamStr(uint8_t index) {
   return gArgs[index];
 }
 
-uint8_t RunEndCode() { return gRunEndCode; }
+uint8_t RunEndCode() {
+  return gRunEndCode;
+}
 
 void EndRun(uint8_t code) {
   if (gRunEndCode == 0) gRunEndCode = code;
@@ -129,15 +137,23 @@ int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
   }
 }
 
-const char* InputErrorText(const InputFile& file) { return strerror(file.error); }
+const char* InputErrorText(const InputFile& file) {
+  return strerror(file.error);
+}
 
 void CloseInputFile(InputFile& file) {
   if (file.handle >= 0) close(file.handle);
   file.handle = -1;
 }
 
-void* GetBlock(uint16_t bytes) { return malloc(bytes == 0 ? 1 : bytes); }
+void* GetBlock(uint16_t bytes) {
+  return malloc(bytes == 0 ? 1 : bytes);
+}
 
-void FreeBlock(void* block, uint16_t) { free(block); }
+void FreeBlock(void* block, uint16_t) {
+  free(block);
+}
 
-int32_t CalendarSeconds() { return static_cast<int32_t>(time(nullptr)); }
+int32_t CalendarSeconds() {
+  return static_cast<int32_t>(time(nullptr));
+}

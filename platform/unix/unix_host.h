@@ -7,6 +7,14 @@
 namespace unixhost {
 
 void SetArguments(int argc, char** argv);
+// The name the program was started by, for messages about the host.
+const char* ProgramName();
+
+// Plugs the person's terminal into the software PC: its screen is shown
+// there and its keys come from there. The terminal itself is opened only
+// when the program first uses the machine; where there is none, one line
+// goes to standard error and the run ends with code 2.
+void InstallTerminal();
 
 // Whether standard output is the terminal that the screen is shown on; text
 // written to it then goes to the screen at the cursor, as on DOS.

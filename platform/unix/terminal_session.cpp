@@ -1,0 +1,290 @@
+// Opening and closing the person's terminal, and giving it back sane
+// whatever way the program ends: normally, by a signal, or by a crash.
+#include "terminal_session.h"
+
+#include <curses.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "key_decoder.h"
+#include "platform/process.h"
+#include "unix_host.h"
+
+namespace unixhost {
+
+namespace {
+
+// Esc must arrive without a noticeable pause; ESCDELAY still overrides it.
+const int kEscapeDelayMs = 25;
+
+int gFd = -1;
+FILE* gFile = nullptr;
+SCREEN* gScreen = nullptr;
+bool gUtf8 = false;
+bool gOpen = false;
+bool gExitHookSet = false;
+
+// What a signal handler needs to give the terminal back: only
+// async-signal-safe calls on data prepared beforehand.
+volatile sig_atomic_t gLive = 0;
+volatile sig_atomic_t gBreakPending = 0;
+volatile sig_atomic_t gResizePending = 0;
+struct termios gSavedModes;
+char gRestoreBytes[256];
+size_t gRestoreLength = 0;
+
+const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+const int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGSEGV,
+                               SIGBUS, SIGFPE,  SIGILL, SIGABRT,  SIGQUIT};
+const int kHandledCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
+struct sigaction gPreviousActions[kHandledCount];
+
+int HandledIndex(int signal) {
+  for (int i = 0; i < kHandledCount; ++i) {
+    if (kHandledSignals[i] == signal) return i;
+  }
+  return -1;
+}
+
+void RestoreFromSignal() {
+  if (!gLive) return;
+  gLive = 0;
+  ssize_t ignored = write(gFd, gRestoreBytes, gRestoreLength);
+  (void)ignored;
+  tcsetattr(gFd, TCSANOW, &gSavedModes);
+}
+
+void OnEndingSignal(int signal) {
+  RestoreFromSignal();
+  _exit(128 + signal);
+}
+
+// Ctrl-C typed arrives as a key; SIGINT from elsewhere is the same
+// Ctrl-Break. A second one before the program took the first ends the run.
+void OnInterrupt(int signal) {
+  if (gBreakPending) OnEndingSignal(signal);
+  gBreakPending = 1;
+}
+
+void OnResize(int) {
+  gResizePending = 1;
+}
+
+void OnCrash(int signal, siginfo_t* info, void*) {
+  RestoreFromSignal();
+  int index = HandledIndex(signal);
+  if (index >= 0) sigaction(signal, &gPreviousActions[index], nullptr);
+  // A real fault comes back when the instruction runs again and reaches the
+  // previous handler with its own details; a sent signal is raised again.
+  if (signal == SIGABRT || info == nullptr || info->si_code <= 0) raise(signal);
+}
+
+void InstallSignalHandlers() {
+  for (int i = 0; i < kHandledCount; ++i) {
+    int signal = kHandledSignals[i];
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    sigemptyset(&action.sa_mask);
+    bool crash = false;
+    for (int crashSignal : kCrashSignals) crash = crash || crashSignal == signal;
+    if (crash) {
+      action.sa_sigaction = OnCrash;
+      action.sa_flags = SA_SIGINFO;
+    } else if (signal == SIGINT) {
+      action.sa_handler = OnInterrupt;
+    } else if (signal == SIGWINCH) {
+      action.sa_handler = OnResize;
+    } else {
+      action.sa_handler = OnEndingSignal;
+    }
+    sigaction(signal, &action, &gPreviousActions[i]);
+  }
+}
+
+void RemoveSignalHandlers() {
+  for (int i = 0; i < kHandledCount; ++i) {
+    sigaction(kHandledSignals[i], &gPreviousActions[i], nullptr);
+  }
+}
+
+void AppendCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  size_t length = strlen(value);
+  if (gRestoreLength + length > sizeof gRestoreBytes) return;
+  memcpy(gRestoreBytes + gRestoreLength, value, length);
+  gRestoreLength += length;
+}
+
+// What endwin would send, prepared for the signal handlers.
+void PrepareRestoreBytes() {
+  gRestoreLength = 0;
+  AppendCapability("sgr0");
+  AppendCapability("cnorm");
+  AppendCapability("rmkx");
+  AppendCapability("rmcup");
+}
+
+bool HasCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+void TeachEscapeSequences() {
+  for (size_t i = 0; i < kExtraEscapeSequenceCount; ++i) {
+    const EscapeBinding& binding = kExtraEscapeSequences[i];
+    if (key_defined(binding.sequence) == 0) define_key(binding.sequence, binding.cursesKey);
+  }
+}
+
+void SetUpCurses() {
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  meta(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  // Updates are always completed, so the screen never lags behind the
+  // machine while keys are arriving.
+  typeahead(-1);
+  const char* escapeDelay = getenv("ESCDELAY");
+  if (escapeDelay == nullptr || *escapeDelay == '\0') set_escdelay(kEscapeDelayMs);
+  TeachEscapeSequences();
+}
+
+void CloseAtExit() {
+  CloseTerminal();
+}
+
+void Fail(const char** why, const char* reason) {
+  if (why != nullptr) *why = reason;
+}
+
+}  // namespace
+
+bool OpenTerminal(const char** why) {
+  if (gOpen) return true;
+  setlocale(LC_ALL, "");
+  gUtf8 = strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  int fd;
+  do {
+    fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    Fail(why, "no terminal to show the screen on (/dev/tty cannot be opened)");
+    return false;
+  }
+  if (tcgetattr(fd, &gSavedModes) != 0) {
+    close(fd);
+    Fail(why, "no terminal to show the screen on (/dev/tty is not a terminal)");
+    return false;
+  }
+  const char* type = getenv("TERM");
+  if (type == nullptr || *type == '\0') {
+    close(fd);
+    Fail(why, "no terminal to show the screen on (TERM is not set)");
+    return false;
+  }
+  FILE* file = fdopen(fd, "r+");
+  if (file == nullptr) {
+    close(fd);
+    Fail(why, "no terminal to show the screen on (/dev/tty cannot be used)");
+    return false;
+  }
+  // Curses installs its own handlers only where none is set; ours must be
+  // there first.
+  gFd = fd;
+  InstallSignalHandlers();
+  SCREEN* screen = newterm(nullptr, file, file);
+  if (screen == nullptr) {
+    RemoveSignalHandlers();
+    fclose(file);
+    gFd = -1;
+    Fail(why, "no terminal to show the screen on (the terminal type is unknown)");
+    return false;
+  }
+  set_term(screen);
+  if (!HasCapability("cup")) {
+    endwin();
+    delscreen(screen);
+    RemoveSignalHandlers();
+    tcsetattr(fd, TCSANOW, &gSavedModes);
+    fclose(file);
+    gFd = -1;
+    Fail(why, "no terminal to show the screen on (the terminal cannot place the cursor)");
+    return false;
+  }
+  gFile = file;
+  gScreen = screen;
+  SetUpCurses();
+  PrepareRestoreBytes();
+  gBreakPending = 0;
+  gResizePending = 0;
+  gOpen = true;
+  gLive = 1;
+  if (!gExitHookSet) {
+    gExitHookSet = true;
+    atexit(CloseAtExit);
+  }
+  StartPresenter();
+  return true;
+}
+
+bool TerminalIsOpen() {
+  return gOpen;
+}
+int TerminalFd() {
+  return gFd;
+}
+bool TerminalSpeaksUtf8() {
+  return gUtf8;
+}
+
+bool TakeBreakRequest() {
+  if (!gBreakPending) return false;
+  gBreakPending = 0;
+  return true;
+}
+
+bool TakeResizeRequest() {
+  if (!gResizePending) return false;
+  gResizePending = 0;
+  return true;
+}
+
+void CloseTerminal() {
+  if (!gOpen) return;
+  PresentScreen(false);
+  gLive = 0;
+  gOpen = false;
+  endwin();
+  delscreen(gScreen);
+  gScreen = nullptr;
+  tcsetattr(gFd, TCSANOW, &gSavedModes);
+  // A run ended by Ctrl-Break leaves "^C" on the screen on the PC; the
+  // person's own screen, now back, shows it too.
+  if (RunEndCode() == 255) {
+    ssize_t ignored = write(gFd, "^C\r\n", 4);
+    (void)ignored;
+  }
+  fclose(gFile);
+  gFile = nullptr;
+  gFd = -1;
+  RemoveSignalHandlers();
+  ResetKeyboard();
+}
+
+}  // namespace unixhost

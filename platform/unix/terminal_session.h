@@ -1,0 +1,42 @@
+// The person's terminal while a program shows the PC's screen on it: what
+// the session, the presenter and the keyboard share.
+#ifndef PLATFORM_UNIX_TERMINAL_SESSION_H
+#define PLATFORM_UNIX_TERMINAL_SESSION_H
+
+#include <stdint.h>
+
+#include "pcmodel.h"
+
+namespace unixhost {
+
+// Opens the controlling terminal (curses on /dev/tty, alternate screen, raw
+// keys); false, with the reason in *why, when there is none to be had.
+bool OpenTerminal(const char** why);
+bool TerminalIsOpen();
+int TerminalFd();
+bool TerminalSpeaksUtf8();
+
+// Flags the signal handlers raise for the key loop to act on.
+bool TakeBreakRequest();
+bool TakeResizeRequest();
+
+// The presenter: copies the PC's screen to the terminal. Nothing is sent
+// unless the machine has changed something since the last time (or force).
+void StartPresenter();
+void PresentScreen(bool force);
+// After a resize: the terminal's contents are unknown, so all is drawn anew.
+void RedrawWholeScreen();
+
+// Takes in what the terminal has typed: keys go into the keyboard's buffer,
+// a pending break becomes the break word, a resize redraws.
+void PumpTerminalInput();
+// Drops what the keyboard holds (at the end of a session).
+void ResetKeyboard();
+
+// What the machine is given: the presenter watches it, the keyboard feeds it.
+pcmodel::Observer& ScreenObserver();
+pcmodel::Keyboard& TerminalKeyboard();
+
+}  // namespace unixhost
+
+#endif
