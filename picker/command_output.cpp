@@ -1,0 +1,115 @@
+#include "command_output.h"
+
+#include <platform/files.h>
+
+#include "picker_settings.h"
+#include "text_output.h"
+#include "text_routines.h"
+
+namespace {
+
+// The four parts of the chosen name that a bracket pair can insert.
+struct NameParts {
+  ShortText<2> drive;
+  ShortText<65> path;
+  ShortText<8> name;
+  ShortText<4> ext;
+};
+
+void SplitSelectedName(NameParts& parts) {
+  char selected[80];
+  PickerSettings.SelectedName.CopyToCString(selected);
+  char dirText[kSplitDirSize];
+  char nameText[kSplitNameSize];
+  char extText[kSplitExtSize];
+  SplitPath(selected, dirText, nameText, extText);
+
+  ShortText<67> dir;
+  dir.Assign(dirText);
+  if (dir.Length == 0) {
+    // A name from the menu never holds a directory: it lies in the current
+    // one. At the root this gives two backslashes, as it always has.
+    char current[kFullDirSize];
+    FullCurrentDir(0, current);
+    dir.Assign(current);
+    dir.Append('\\');
+  }
+  parts.drive.Assign(dir);
+  parts.path.Clear();
+  if (dir.Length > 2) parts.path.Assign(dir.Chars + 2, static_cast<uint16_t>(dir.Length - 2));
+
+  parts.name.Clear();
+  for (const char* c = nameText; *c != '\0'; ++c) {
+    if (*c != ' ') parts.name.Append(*c);
+  }
+  parts.ext.Assign(extText);
+}
+
+bool HasFlag(const ShortText<4>& flags, char lower) {
+  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
+}
+
+// The insert for the flag letters, in the fixed order drive, path, name,
+// extension, whatever the order of the letters.
+void BuildInsert(const ShortText<4>& flags, const NameParts& parts, ShortText<79>& insert) {
+  insert.Clear();
+  if (HasFlag(flags, 'd')) insert.Append(parts.drive);
+  if (HasFlag(flags, 'p')) insert.Append(parts.path);
+  if (HasFlag(flags, 'n')) insert.Append(parts.name);
+  if (HasFlag(flags, 'e')) insert.Append(parts.ext);
+}
+
+// Takes the text before the first ";" off the template (all of it when
+// there is none).
+void TakePiece(ShortText<255>& piece) {
+  ShortText<255>& commands = PickerSettings.CommandTemplate;
+  uint8_t semicolon = commands.Find(';');
+  if (semicolon == 0) {
+    piece.Assign(commands);
+    commands.Clear();
+  } else {
+    piece.Assign(commands.Chars, static_cast<uint16_t>(semicolon - 1));
+    commands.Delete(1, semicolon);
+  }
+}
+
+// "+" to blanks, then the first bracket pair expanded. False when a bracket
+// stands alone or the pair is reversed.
+bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
+  for (uint8_t i = 0; i < piece.Length; ++i) {
+    if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
+  }
+  uint8_t open = piece.Find('[');
+  uint8_t close = piece.Find(']');
+  if (open == 0 && close == 0) return true;
+  if (open == 0 || close == 0 || open > close) return false;
+
+  ShortText<4> flags;
+  flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
+  if (flags.Length == 0) flags.Assign("NE");
+  ShortText<79> insert;
+  BuildInsert(flags, parts, insert);
+  piece.Delete(open, static_cast<uint16_t>(close - open + 1));
+  piece.Insert(open, insert.Chars, insert.Length);
+  return true;
+}
+
+}  // namespace
+
+RunStatus WriteCommands() {
+  NameParts parts;
+  SplitSelectedName(parts);
+  ShortText<255> piece;
+  while (PickerSettings.CommandTemplate.Length > 0) {
+    TakePiece(piece);
+    if (!ExpandPiece(piece, parts)) {
+      RunStatus status = WriteLine("Error in command: ", piece.Chars, piece.Length);
+      return status != kRunGoesOn ? status : kRunEndsWithMessage;
+    }
+    if (piece.Length > 0) {
+      RunStatus status = WriteLine("", piece.Chars, piece.Length);
+      if (status != kRunGoesOn) return status;
+    }
+  }
+  return kRunGoesOn;
+}

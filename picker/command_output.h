@@ -1,0 +1,14 @@
+// The chosen name turned into command lines on standard output.
+#ifndef PICKER_COMMAND_OUTPUT_H
+#define PICKER_COMMAND_OUTPUT_H
+
+#include "run_status.h"
+
+// Writes one line per ";"-separated piece of CommandTemplate (consuming it),
+// with "+" as a blank and the first bracket pair replaced by the chosen parts
+// of SelectedName: d drive, p path, n name, e extension, always in that
+// order ([] means [ne]). A piece with a lone or reversed bracket writes
+// "Error in command: " and the piece, and ends the run.
+RunStatus WriteCommands();
+
+#endif

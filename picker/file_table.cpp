@@ -1,0 +1,137 @@
+#include "file_table.h"
+
+#include <platform/files.h>
+#include <platform/process.h>
+
+#include "picker_settings.h"
+#include "text_routines.h"
+
+NameEntry* FileTable = nullptr;
+int16_t FileCount = 0;
+int16_t CurrentIndex = 1;
+
+namespace {
+
+// Plain files and those that are read-only, hidden, system or archive.
+const uint8_t kTableSearchAttributes = kAttrReadOnly | kAttrHidden | kAttrSystem | kAttrArchive;
+
+SearchRecord gSearch;
+
+// Puts blanks in front of the first "." so that it moves to column 9 (none
+// when it already stands there or further right); the text's size cuts what
+// no longer fits.
+template <uint8_t kMax>
+void MoveDotToColumnNine(ShortText<kMax>& name) {
+  uint8_t dot = name.Find('.');
+  if (dot == 0) return;
+  ShortText<255> blanks = Blanks(static_cast<int16_t>(9 - dot));
+  name.Insert(dot, blanks.Chars, blanks.Length);
+}
+
+void StoreFoundName(const char* found) {
+  ShortText<12> name;
+  name.Assign(found);
+  LowerText(name);
+  MoveDotToColumnNine(name);
+  ++FileCount;
+  TableEntry(FileCount).Assign(FitToWidth(name, 12));
+}
+
+bool KeepsDirectoryOrder() {
+  const ShortText<4>& mode = PickerSettings.ModeLetters;
+  return mode.Find('s') != 0 || mode.Find('S') != 0;
+}
+
+// The first entry whose first characters are InitialName; 1 when none is.
+int16_t FirstEntryStartingWith(const ShortText<8>& start) {
+  for (int16_t k = 1; k <= FileCount; ++k) {
+    const NameEntry& entry = TableEntry(k);
+    if (entry.Length < start.Length) continue;
+    uint8_t i = 0;
+    while (i < start.Length && entry.Chars[i] == start.Chars[i]) ++i;
+    if (i == start.Length) return k;
+  }
+  return 1;
+}
+
+}  // namespace
+
+bool EntryLess(const NameEntry& a, const NameEntry& b) {
+  uint8_t common = a.Length < b.Length ? a.Length : b.Length;
+  for (uint8_t i = 0; i < common; ++i) {
+    uint8_t x = static_cast<uint8_t>(a.Chars[i]);
+    uint8_t y = static_cast<uint8_t>(b.Chars[i]);
+    if (x != y) return x < y;
+  }
+  return a.Length < b.Length;
+}
+
+void SortRange(int16_t lo, int16_t hi) {
+  // The larger part is sorted by going round again rather than by a second
+  // recursive call: the same swaps in the same order, but the stack only
+  // ever holds the smaller parts, at most about log2(1000) frames, which
+  // matters in a .COM program's one segment.
+  for (;;) {
+    NameEntry pivot = TableEntry(static_cast<int16_t>((lo + hi) / 2));
+    int16_t i = lo;
+    int16_t j = hi;
+    do {
+      while (EntryLess(TableEntry(i), pivot)) ++i;
+      while (EntryLess(pivot, TableEntry(j))) --j;
+      if (i <= j) {
+        NameEntry swap = TableEntry(i);
+        TableEntry(i) = TableEntry(j);
+        TableEntry(j) = swap;
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - lo < hi - i) {
+      if (lo < j) SortRange(lo, j);
+      if (!(i < hi)) return;
+      lo = i;
+    } else {
+      if (i < hi) SortRange(i, hi);
+      if (!(lo < j)) return;
+      hi = j;
+    }
+  }
+}
+
+void SortTable() {
+  if (FileCount >= 2) SortRange(1, FileCount);
+}
+
+RunStatus BuildFileTable(const ShortText<79>& mask) {
+  FileCount = 0;
+  CurrentIndex = 1;
+  void* block = GetBlock(kFileTableBytes);
+  if (block == nullptr) return HeapOverflow();
+  FileTable = static_cast<NameEntry*>(block);
+
+  ShortText<8>& initial = PickerSettings.InitialName;
+  LowerText(initial);
+
+  char searchMask[80];
+  mask.CopyToCString(searchMask);
+  uint16_t status = StartSearch(searchMask, kTableSearchAttributes, gSearch);
+  while (status == 0) {
+    StoreFoundName(gSearch.FoundName);
+    if (FileCount == kFileTableSlots) {
+      // The table is full: the search ends here and further names are not
+      // seen at all.
+      EndSearch(gSearch);
+      break;
+    }
+    status = NextMatch(gSearch);
+  }
+
+  if (!KeepsDirectoryOrder()) SortTable();
+
+  // With a dot, the base name filled to 8 characters; the dot and the
+  // extension fall off the end of the 8-character field.
+  MoveDotToColumnNine(initial);
+  LowerText(initial);
+  CurrentIndex = FirstEntryStartingWith(initial);
+  return kRunGoesOn;
+}

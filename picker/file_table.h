@@ -1,0 +1,43 @@
+// The table of file names that match the mask, in one normalised form: lower
+// case, the base name filled with blanks so that the "." stands in column 9,
+// blanks up to 12 characters (readme  .txt, makefile    ).
+#ifndef PICKER_FILE_TABLE_H
+#define PICKER_FILE_TABLE_H
+
+#include <stdint.h>
+
+#include "run_status.h"
+#include "short_text.h"
+
+typedef ShortText<12> NameEntry;
+
+const int16_t kFileTableSlots = 1000;
+const uint16_t kFileTableBytes = 13000;  // one heap block, taken once
+
+static_assert(sizeof(NameEntry) == 13, "a table slot is a length byte and 12 characters");
+
+// The block of kFileTableSlots slots; entries 1..FileCount are filled.
+extern NameEntry* FileTable;
+extern int16_t FileCount;
+// 1-based; 1 whenever nothing better is known, also for an empty table.
+extern int16_t CurrentIndex;
+
+// Entry k of the table, 1-based as everywhere in the picker.
+inline NameEntry& TableEntry(int16_t k) { return FileTable[k - 1]; }
+
+// Takes the table's block, fills it from a search for mask (plain, read-only,
+// hidden, system and archive files; no directories, no volume label), sorts
+// it unless ModeLetters holds "s" or "S", normalises InitialName and makes
+// the first entry it begins current. The search stops at the 1000th name.
+// kRunHeapOverflow when the block cannot be had.
+RunStatus BuildFileTable(const ShortText<79>& mask);
+
+// Entries 1..FileCount in ascending byte order.
+void SortTable();
+// The quicksort over entries lo..hi, with a copied middle pivot.
+void SortRange(int16_t lo, int16_t hi);
+
+// Byte by byte as unsigned values; on a common prefix the shorter is less.
+bool EntryLess(const NameEntry& a, const NameEntry& b);
+
+#endif

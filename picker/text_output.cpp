@@ -1,0 +1,31 @@
+#include "text_output.h"
+
+#include <platform/process.h>
+
+namespace {
+
+bool gOutputFailed = false;
+
+uint16_t TextLength(const char* text) {
+  uint16_t n = 0;
+  while (text[n] != '\0') ++n;
+  return n;
+}
+
+}  // namespace
+
+void StartTextOutput() {
+  // Standard output is the process's handle 1 on every host; what is left to
+  // do is to forget a failure of an earlier run in the same process (tests).
+  gOutputFailed = false;
+}
+
+RunStatus WriteLine(const char* prefix, const char* chars, uint16_t count) {
+  if (gOutputFailed) return kRunOutputFailed;
+  bool ok = WriteStdout(prefix, TextLength(prefix)) && WriteStdout(chars, count) &&
+            WriteStdout("\r\n", 2) && FlushStdout();
+  if (ok) return kRunGoesOn;
+  gOutputFailed = true;
+  WriteStderrLine("tamarlin: cannot write to standard output");
+  return kRunOutputFailed;
+}

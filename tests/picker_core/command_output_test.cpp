@@ -1,0 +1,162 @@
+// The command lines written for a chosen name: bracket expansion, pieces,
+// errors, and the directory part taken from the real current directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "picker_settings.h"
+#include "picker_test_support.h"
+#include "platform/files.h"
+#include "test_machine.h"
+
+namespace {
+
+using pickertest::Str;
+using pickertest::TempFolder;
+
+std::string CurrentDirWithBackslash() {
+  char dir[kFullDirSize];
+  FullCurrentDir(0, dir);
+  return std::string(dir) + "\\";
+}
+
+struct CommandCase {
+  std::string selected;
+  std::string commands;
+  std::string output;
+  RunStatus status;
+};
+
+// Runs every case with the current directory as it is; "{dir}" in an
+// expected output stands for the current directory with one "\" added.
+void RunCases(const std::vector<CommandCase>& cases) {
+  std::string dir = CurrentDirWithBackslash();
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE("name [" + c.selected + "] template [" + c.commands + "]");
+    testmachine::Reset();
+    SetDefaults();
+    PickerSettings.SelectedName.Assign(c.selected.c_str());
+    PickerSettings.CommandTemplate.Assign(c.commands.c_str());
+    std::string expected = c.output;
+    for (size_t at; (at = expected.find("{dir}")) != std::string::npos;) {
+      expected.replace(at, 5, dir);
+    }
+    EXPECT_EQ(WriteCommands(), c.status);
+    EXPECT_EQ(testmachine::Stdout(), expected);
+    // The template is consumed piece by piece.
+    if (c.status == kRunGoesOn) {
+      EXPECT_EQ(Str(PickerSettings.CommandTemplate), "");
+    }
+  }
+}
+
+const RunStatus kOk = kRunGoesOn;
+const RunStatus kEnds = kRunEndsWithMessage;
+
+TEST(CommandOutput, DriveAndPathComeFromTheCurrentDirectory) {
+  TempFolder folder;
+  std::string dir = CurrentDirWithBackslash();
+  ASSERT_EQ(dir.substr(0, 3), "C:\\");
+  ASSERT_EQ(dir.back(), '\\');
+  std::string path = dir.substr(2);
+  const std::string readme = "readme  .txt";
+  RunCases({
+      {readme, "set+MAIN=[]", "set MAIN=readme.txt\r\n", kOk},
+      {readme, "copy+[dpne]+a:", "copy {dir}readme.txt a:\r\n", kOk},
+      {readme, "[d]", "C:\r\n", kOk},
+      {readme, "[p]", path + "\r\n", kOk},
+      {readme, "[dp]", "{dir}\r\n", kOk},
+      {readme, "[n]", "readme\r\n", kOk},
+      {readme, "[e]", ".txt\r\n", kOk},
+      {readme, "[ed]", "C:.txt\r\n", kOk},
+      {readme, "[ENPD]", "{dir}readme.txt\r\n", kOk},
+      {readme, "[nnnn]", "readme\r\n", kOk},
+      {readme, "[x]", "", kOk},
+      {readme, "[]", "readme.txt\r\n", kOk},
+      {readme, "[NE]", "readme.txt\r\n", kOk},
+      {readme, "[en]", "readme.txt\r\n", kOk},
+      // Only the first four flag letters count.
+      {readme, "[dpnex]", "{dir}readme.txt\r\n", kOk},
+      {readme, "[xxxxd]", "", kOk},
+      {"makefile    ", "[ne]", "makefile\r\n", kOk},
+      {"a       .b  ", "<[n]>", "<a>\r\n", kOk},
+  });
+}
+
+TEST(CommandOutput, PiecesBlanksAndLaterBrackets) {
+  TempFolder folder;
+  const std::string readme = "readme  .txt";
+  RunCases({
+      {readme, "", "", kOk},
+      {readme, "a;;b", "a\r\nb\r\n", kOk},
+      {readme, ";", "", kOk},
+      {readme, "a;", "a\r\n", kOk},
+      // A pair that expands to nothing, with nothing else, writes no line.
+      {readme, "x;[x];y", "x\r\ny\r\n", kOk},
+      {readme, "+", " \r\n", kOk},
+      {readme, "[n]+[e]", "readme [e]\r\n", kOk},
+      {readme, "[n]]", "readme]\r\n", kOk},
+      // The insert is not scanned again: "+" from the name stays.
+      {"a+b     .c  ", "[n]", "a+b\r\n", kOk},
+      {readme, "echo+[n];del+[ne]", "echo readme\r\ndel readme.txt\r\n", kOk},
+  });
+}
+
+TEST(CommandOutput, BadPiecesEndTheRunAfterTheEarlierLines) {
+  TempFolder folder;
+  const std::string readme = "readme  .txt";
+  RunCases({
+      {readme, "echo+a]b", "Error in command: echo a]b\r\n", kEnds},
+      {readme, "echo+[n", "Error in command: echo [n\r\n", kEnds},
+      {readme, "echo+]n[", "Error in command: echo ]n[\r\n", kEnds},
+      {readme, "dir;echo+[n;cls", "dir\r\nError in command: echo [n\r\n", kEnds},
+      // The split comes first: [d;n] is the pieces "[d" and "n".
+      {readme, "[d;n]", "Error in command: [d\r\n", kEnds},
+      {readme, "ok;]", "ok\r\nError in command: ]\r\n", kEnds},
+  });
+}
+
+TEST(CommandOutput, TypedPathsKeepTheirDirectoryAndCase) {
+  TempFolder folder;
+  RunCases({
+      {"c:\\tex\\Foo.TeX", "[d]", "c:\r\n", kOk},
+      {"c:\\tex\\Foo.TeX", "[p]", "\\tex\\\r\n", kOk},
+      {"c:\\tex\\Foo.TeX", "[n];[e]", "Foo\r\n.TeX\r\n", kOk},
+      {"c:\\tex\\Foo.TeX", "[dpne]", "c:\\tex\\Foo.TeX\r\n", kOk},
+      {"tex\\foo.tex", "[d];[p]", "te\r\nx\\\r\n", kOk},
+      {"tex\\foo.tex", "[dp]", "tex\\\r\n", kOk},
+      {"a:x.y", "<[d]>;<[p]>;<[n]>", "<a:>\r\n<>\r\n<x>\r\n", kOk},
+      {"my file.txt", "[ne]", "myfile.txt\r\n", kOk},
+      {"foo     ", "[ne]", "foo\r\n", kOk},
+      {"foo     ", "[dpne]", "{dir}foo\r\n", kOk},
+  });
+}
+
+TEST(CommandOutput, TheRootDirectoryGivesTwoBackslashes) {
+  char previous[4096];
+  ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+  ASSERT_EQ(chdir("/"), 0);
+  testmachine::Reset();
+  SetDefaults();
+  PickerSettings.SelectedName.Assign("readme  .txt");
+  PickerSettings.CommandTemplate.Assign("[dp];[dpne];[p]");
+  RunStatus status = WriteCommands();
+  std::string out = testmachine::Stdout();
+  ASSERT_EQ(chdir(previous), 0);
+  EXPECT_EQ(status, kRunGoesOn);
+  EXPECT_EQ(out, "C:\\\\\r\nC:\\\\readme.txt\r\n\\\\\r\n");
+}
+
+TEST(CommandOutput, LongLinesAreCutAt255) {
+  TempFolder folder;
+  std::string filler(250, 'x');
+  RunCases({
+      {"readme  .txt", filler + "[ne]", filler + "readm\r\n", kOk},
+      {"readme  .txt", "[ne]" + filler, "readme.txt" + filler.substr(0, 245) + "\r\n", kOk},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// tamarlin run as a process: what a batch file sees of it, its standard
+// output byte for byte and its exit code.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "picker_test_support.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs tamarlin in the current directory with its output in files of dir
+// (or standard output into stdoutPath when given).
+RunResult RunTamarlin(const std::string& dir, const std::vector<std::string>& args,
+              const std::string& stdoutPath = "") {
+  std::string outPath = stdoutPath.empty() ? dir + "/.out" : stdoutPath;
+  std::string errPath = dir + "/.err";
+  pid_t pid = fork();
+  if (pid == 0) {
+    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int in = open("/dev/null", O_RDONLY);
+    if (out < 0 || err < 0 || in < 0) _exit(126);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(err, 2);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(TAMARLIN_BINARY));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(TAMARLIN_BINARY, argv.data());
+    _exit(127);
+  }
+  RunResult result;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  if (stdoutPath.empty()) result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+// A help line as written: filled with blanks to 59 characters, CR LF.
+std::string HelpLine(std::string text) {
+  text.resize(59, ' ');
+  return text + "\r\n";
+}
+
+TEST(TamarlinProcess, HelpWithoutParameters) {
+  pickertest::TempFolder folder;
+  RunResult r = RunTamarlin(folder.path(), {});
+  EXPECT_EQ(r.exitCode, 3);
+  ASSERT_EQ(r.out.size(), 15u * 61u);
+  EXPECT_EQ(r.out.substr(0, 61), HelpLine("Tamarlin                               (c) tamarlin authors"));
+  EXPECT_EQ(r.out.substr(61, 61), HelpLine(""));
+  EXPECT_EQ(r.out.substr(7 * 61, 61),
+            HelpLine("tamarlin  *.tex  /c=set+MAIN=[]  /i=%MAIN%    > env.bat"));
+  EXPECT_EQ(r.out.substr(14 * 61),
+            HelpLine("Podrobneji viz dokumentace v souboru  tamarlin.doc ."));
+  EXPECT_EQ(r.err, "");
+}
+
+struct ErrorCase {
+  std::vector<std::string> args;
+  std::string line;
+};
+
+TEST(TamarlinProcess, EveryErrorLineEndsWithThree) {
+  pickertest::TempFolder folder;
+  folder.AddFile("A.TXT");
+  const ErrorCase cases[] = {
+      {{"*.*", "/p5"}, "Missing =\r\n"},
+      {{"*.*", "/"}, "Missing =\r\n"},
+      {{"*.*", "/X=1"}, "Unrecognized Parm x\r\n"},
+      {{"*.*", "/p=1;x"}, "Invalid number: x\r\n"},
+      {{"*.*", "/p=5;;6"}, "Invalid number: \r\n"},
+      {{"*.*", "/e=1;2;3;$1G;t"}, "Invalid number: $1G\r\n"},
+      {{"*.*", "/i=x", "/c=[n", "/z=0", "/p=q"}, "Unrecognized Parm z\r\n"},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    RunResult r = RunTamarlin(folder.path(), c.args);
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_EQ(r.out, c.line);
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(TamarlinProcess, AFullDiskEndsWithFourAndOneMessage) {
+  pickertest::TempFolder folder;
+  for (std::vector<std::string> args :
+       std::vector<std::vector<std::string>>{{}, {"*.*", "/q=1"}}) {
+    RunResult r = RunTamarlin(folder.path(), args, "/dev/full");
+    EXPECT_EQ(r.exitCode, 4);
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+}  // namespace
