@@ -3,7 +3,9 @@
 
 namespace doshost {
 
-bool BreakPending() { return DosBreakSeen != 0; }
+bool BreakPending() {
+  return DosBreakSeen != 0;
+}
 
 bool TakeBreak() {
   if (DosBreakSeen == 0) return false;

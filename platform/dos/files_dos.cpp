@@ -10,7 +10,9 @@ using doshost::CallDos;
 using doshost::DosRegisters;
 using doshost::Offset;
 
-uint16_t Status(bool ok, const DosRegisters& regs) { return ok ? 0 : regs.ax; }
+uint16_t Status(bool ok, const DosRegisters& regs) {
+  return ok ? 0 : regs.ax;
+}
 
 void SetTransferArea(SearchRecord& record) {
   DosRegisters regs = {0x1A00, 0, 0, Offset(&record), 0, 0};

@@ -20,7 +20,9 @@ const uint16_t kGranule = sizeof(FreeBlockHeader);
 uint16_t gFirstFree = 0;
 bool gStarted = false;
 
-FreeBlockHeader* At(uint16_t offset) { return reinterpret_cast<FreeBlockHeader*>(offset); }
+FreeBlockHeader* At(uint16_t offset) {
+  return reinterpret_cast<FreeBlockHeader*>(offset);
+}
 uint16_t OffsetOf(const void* block) {
   return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(block));
 }

@@ -22,8 +22,8 @@ bool OpenInputFile(InputFile& file, const char* path) {
 }
 
 int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
-  doshost::DosRegisters regs = {0x3F00, static_cast<uint16_t>(file.handle), kInputBufferSize,
-                                doshost::Offset(gInput), 0, 0};
+  doshost::DosRegisters regs = {
+      0x3F00, static_cast<uint16_t>(file.handle), kInputBufferSize, doshost::Offset(gInput), 0, 0};
   if (!doshost::CallDos(regs)) {
     file.error = static_cast<int16_t>(regs.ax);
     return -1;
@@ -34,14 +34,22 @@ int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
 
 const char* InputErrorText(const InputFile& file) {
   switch (file.error) {
-    case 2: return "file not found";
-    case 3: return "path not found";
-    case 4: return "too many open files";
-    case 5: return "access denied";
-    case 6: return "invalid handle";
-    case 0x1E: return "read fault";
-    case 0x1F: return "general failure";
-    default: return "DOS error";
+    case 2:
+      return "file not found";
+    case 3:
+      return "path not found";
+    case 4:
+      return "too many open files";
+    case 5:
+      return "access denied";
+    case 6:
+      return "invalid handle";
+    case 0x1E:
+      return "read fault";
+    case 0x1F:
+      return "general failure";
+    default:
+      return "DOS error";
   }
 }
 

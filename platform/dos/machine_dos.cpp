@@ -71,8 +71,12 @@ uint8_t ReadPort(uint16_t port) {
   return value;
 }
 
-void DisableInterrupts() { asm volatile("cli" ::: "memory"); }
-void EnableInterrupts() { asm volatile("sti" ::: "memory"); }
+void DisableInterrupts() {
+  asm volatile("cli" ::: "memory");
+}
+void EnableInterrupts() {
+  asm volatile("sti" ::: "memory");
+}
 
 void CallVideoBios(BiosRegisters& regs) {
   // Some video BIOSes lose BP, SI and DI in their scroll services.

@@ -42,7 +42,9 @@ void TakeCommandTail() {
 
 }  // namespace doshost
 
-uint8_t ParamCount() { return gWordCount; }
+uint8_t ParamCount() {
+  return gWordCount;
+}
 
 const char* ParamStr(uint8_t index) {
   if (index == 0 || index > gWordCount) return "";

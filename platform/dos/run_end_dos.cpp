@@ -5,7 +5,9 @@ namespace {
 uint8_t gRunEndCode = 0;
 }
 
-uint8_t RunEndCode() { return gRunEndCode; }
+uint8_t RunEndCode() {
+  return gRunEndCode;
+}
 
 void EndRun(uint8_t code) {
   if (gRunEndCode == 0) gRunEndCode = code;

@@ -66,7 +66,9 @@ uint64_t __udivmoddi4(uint64_t numerator, uint64_t denominator, uint64_t* remain
   return quotient;
 }
 
-uint64_t __udivdi3(uint64_t a, uint64_t b) { return __udivmoddi4(a, b, nullptr); }
+uint64_t __udivdi3(uint64_t a, uint64_t b) {
+  return __udivmoddi4(a, b, nullptr);
+}
 
 uint64_t __umoddi3(uint64_t a, uint64_t b) {
   uint64_t rest;
@@ -83,16 +85,19 @@ int64_t __divdi3(int64_t a, int64_t b) {
 
 int64_t __moddi3(int64_t a, int64_t b) {
   uint64_t rest;
-  __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : a, b < 0 ? -static_cast<uint64_t>(b) : b,
-               &rest);
+  __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : a, b < 0 ? -static_cast<uint64_t>(b) : b, &rest);
   return a < 0 ? -static_cast<int64_t>(rest) : static_cast<int64_t>(rest);
 }
 
 // Static objects with destructors register them; a DOS program ends by
 // leaving, so nothing is ever run.
 void* __dso_handle = nullptr;
-int __cxa_atexit(void (*)(void*), void*, void*) { return 0; }
-int atexit(void (*)()) { return 0; }
+int __cxa_atexit(void (*)(void*), void*, void*) {
+  return 0;
+}
+int atexit(void (*)()) {
+  return 0;
+}
 
 void __cxa_pure_virtual() {
   for (;;) {

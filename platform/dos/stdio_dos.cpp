@@ -50,7 +50,9 @@ bool WriteStdout(const char* data, uint16_t count) {
   return !gOutputFailed;
 }
 
-bool WriteStdoutText(const char* text) { return WriteStdout(text, TextLength(text)); }
+bool WriteStdoutText(const char* text) {
+  return WriteStdout(text, TextLength(text));
+}
 
 void WriteStderrLine(const char* text) {
   WriteHandle(kStderrHandle, text, TextLength(text));

@@ -32,7 +32,9 @@ bool Same(const char* a, const char* b) {
   return *a == *b;
 }
 
-void Put(const char* text) { WriteStdoutText(text); }
+void Put(const char* text) {
+  WriteStdoutText(text);
+}
 
 void PutNumber(int32_t value) {
   char digits[12];
@@ -65,7 +67,9 @@ uint32_t Number(const char* text, uint32_t base) {
   return value;
 }
 
-void Line() { Put("\r\n"); }
+void Line() {
+  Put("\r\n");
+}
 
 int Params() {
   PutNumber(ParamCount() - 1);
