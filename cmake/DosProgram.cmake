@@ -4,6 +4,14 @@
 # point first, then the program, its logic libraries and the DOS host; the
 # linker script places everything at 100h in one 64 KiB segment and refuses an
 # image that does not fit. The ELF file keeps the symbols for inspection.
+# The DOS flags come from the toolchain file as the initial CMAKE_CXX_FLAGS;
+# a configure without it (or with CMAKE_CXX_FLAGS given on the command line)
+# would build 64-bit code that only fails at link time.
+if(NOT CMAKE_CXX_FLAGS MATCHES "-m16")
+  message(FATAL_ERROR "SUITE_DOS needs the DOS toolchain: use the \"dos\" preset "
+                      "(or -DCMAKE_TOOLCHAIN_FILE=cmake/DosToolchain.cmake)")
+endif()
+
 find_program(NASM_EXECUTABLE nasm REQUIRED)
 find_program(OBJCOPY_EXECUTABLE objcopy REQUIRED)
 
