@@ -339,3 +339,54 @@ def run_scenario(scenario: Scenario) -> ScenarioResult:
             exit_code=int(code.read_text().strip()) if code.exists() else None,
             snapshots=_read_snapshots(h_dir, tag)))
     return ScenarioResult(results, c_dir, d_dir, work, log)
+
+
+def _files_of(folder: Optional[str]) -> Optional[Dict[str, bytes]]:
+    if folder is None:
+        return None
+    root = Path(folder)
+    files: Dict[str, bytes] = {}
+    for path in sorted(root.rglob("*")):
+        name = str(path.relative_to(root))
+        files[name + "/" if path.is_dir() else name] = b"" if path.is_dir() else path.read_bytes()
+    return files
+
+
+def main() -> int:
+    """Command-line use, for a look by hand:
+
+    python3 dosrun.py -p build/dos/picker/tamarlin.com -c somedir \\
+        -k "SNAP,Down,SNAP,Enter" "tamarlin *.txt"
+    """
+    import argparse
+
+    parser = argparse.ArgumentParser(description="Run DOS commands in DOSBox")
+    parser.add_argument("commands", nargs="+", help="one batch line per case")
+    parser.add_argument("-p", "--program", action="append", default=[],
+                        help=".COM file to put on H: (repeatable)")
+    parser.add_argument("-c", "--c-dir", help="folder copied to drive C:")
+    parser.add_argument("-d", "--d-dir", help="folder copied to drive D:")
+    parser.add_argument("-k", "--keys", default="",
+                        help="comma-separated key items for every case (see keys())")
+    parser.add_argument("--machine", default="svga_s3")
+    args = parser.parse_args()
+    items = [item for item in args.keys.split(",") if item]
+    result = run_scenario(Scenario(
+        programs=[Path(p) for p in args.program],
+        c_files=_files_of(args.c_dir) or {},
+        d_files=_files_of(args.d_dir),
+        machine=args.machine,
+        cases=[Case(command, keys=keys(*items), setup=["cls"]) for command in args.commands]))
+    for command, case in zip(args.commands, result.cases):
+        print(f"==== {command}: exit code {case.exit_code}")
+        print((case.stdout or b"").decode("cp437"), end="")
+        for n, shot in enumerate(case.snapshots, 1):
+            print(f"---- snapshot {n}, cursor ({shot.cursor_column}, {shot.cursor_row}), "
+                  f"mode {shot.video_mode}")
+            print("\n".join(line.rstrip() for line in shot.text()))
+    print(f"(files in {result.work_dir})")
+    return 0
+
+
+if __name__ == "__main__":
+    raise SystemExit(main())
