@@ -94,5 +94,24 @@ class TamarlinMenuTest(ScenarioTest):
         self.assertEqual(shot.text(), [" " * 80] * 25)
 
 
+class TamarlinOnCgaTest(ScenarioTest):
+    """Without EGA or VGA the window layer waits for the retrace before each
+    video memory access; the menu must still come and go."""
+
+    @classmethod
+    def scenario(cls):
+        return Scenario(
+            programs=[program("picker/tamarlin.com")], machine="cga",
+            c_files={"A.TXT": b"a", "B.TXT": b"b"},
+            cases=[Case("tamarlin *.TXT /c=echo+[]", keys=keys("SNAP", "Down", "Enter"),
+                        setup=["cls"])])
+
+    def test_menu_works_with_retrace_waits(self):
+        case = self.result.cases[0]
+        self.assertEqual(case.stdout, b"echo b.txt\r\n")
+        self.assertEqual(case.exit_code, 0)
+        self.assertIn("a       .txt", "\n".join(case.snapshots[0].text()))
+
+
 if __name__ == "__main__":
     unittest.main()
