@@ -117,8 +117,8 @@ RunStatus ParseOption(const ShortText<255>& option) {
       return kRunGoesOn;
     case 'p': {
       const NumberField fields[] = {
-          {&s.MenuLeft, nullptr},   {&s.MenuTop, nullptr},     {&s.MenuRows, nullptr},
-          {&s.FrameStyle, nullptr}, {nullptr, &s.FrameAttr},   {nullptr, &s.ItemAttr},
+          {&s.MenuLeft, nullptr},    {&s.MenuTop, nullptr},     {&s.MenuRows, nullptr},
+          {&s.FrameStyle, nullptr},  {nullptr, &s.FrameAttr},   {nullptr, &s.ItemAttr},
           {nullptr, &s.CurrentAttr}, {nullptr, &s.MessageAttr},
       };
       return TakeNumbers(value, fields, 8);

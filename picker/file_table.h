@@ -23,7 +23,9 @@ extern int16_t FileCount;
 extern int16_t CurrentIndex;
 
 // Entry k of the table, 1-based as everywhere in the picker.
-inline NameEntry& TableEntry(int16_t k) { return FileTable[k - 1]; }
+inline NameEntry& TableEntry(int16_t k) {
+  return FileTable[k - 1];
+}
 
 // Takes the table's block, fills it from a search for mask (plain, read-only,
 // hidden, system and archive files; no directories, no volume label), sorts

@@ -7,4 +7,6 @@
 // character.
 const bool kParamsHonourQuotes = false;
 
-int ProgramMain() { return RunPicker(); }
+int ProgramMain() {
+  return RunPicker();
+}

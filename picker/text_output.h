@@ -15,6 +15,8 @@ void StartTextOutput();
 // Writes prefix (NUL-terminated), then count characters, then CR LF.
 // kRunOutputFailed once a write has failed (reported on standard error, once).
 RunStatus WriteLine(const char* prefix, const char* chars, uint16_t count);
-inline RunStatus WriteLine(const char* text) { return WriteLine(text, "", 0); }
+inline RunStatus WriteLine(const char* text) {
+  return WriteLine(text, "", 0);
+}
 
 #endif

@@ -8,10 +8,16 @@
 
 // "A" to "Z" become "a" to "z"; every other byte, code-page letters above
 // 0x7F included, comes back unchanged.
-inline char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+inline char LowerChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
 
-inline int16_t MaxOf(int16_t a, int16_t b) { return a > b ? a : b; }
-inline int16_t MinOf(int16_t a, int16_t b) { return a < b ? a : b; }
+inline int16_t MaxOf(int16_t a, int16_t b) {
+  return a > b ? a : b;
+}
+inline int16_t MinOf(int16_t a, int16_t b) {
+  return a < b ? a : b;
+}
 
 // n blanks (at most 255); the empty text for n of 0 or less.
 ShortText<255> Blanks(int16_t n);

@@ -1,12 +1,13 @@
 // The command lines written for a chosen name: bracket expansion, pieces,
 // errors, and the directory part taken from the real current directory.
+#include "command_output.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "command_output.h"
 #include "picker_settings.h"
 #include "picker_test_support.h"
 #include "platform/files.h"

@@ -1,5 +1,7 @@
 // The file table built from real folders: the normalised entries, the sort,
 // the directory's own order, the 1000-name limit and the initial entry.
+#include "file_table.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "file_table.h"
 #include "picker_settings.h"
 #include "picker_test_support.h"
 #include "platform/files.h"

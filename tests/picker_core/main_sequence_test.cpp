@@ -1,12 +1,13 @@
 // The main sequence's order and exit codes, in-process: an error ends the run
 // before the table is built, and a run in which nothing is chosen ends with 1
 // and writes nothing.
+#include "main_sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "main_sequence.h"
 #include "picker_settings.h"
 #include "picker_test_support.h"
 #include "test_machine.h"

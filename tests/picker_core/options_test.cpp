@@ -14,7 +14,9 @@ namespace {
 
 using pickertest::Str;
 
-const PickerSettingsRecord& S() { return PickerSettings; }
+const PickerSettingsRecord& S() {
+  return PickerSettings;
+}
 
 struct OptionCase {
   std::vector<std::string> params;
@@ -70,7 +72,10 @@ TEST(PickerOptions, PrefixFormsLetterCaseAndTheMask) {
   auto left5 = [] { EXPECT_EQ(S().MenuLeft, 5); };
   RunCases({
       // Parameter 1 is always the mask.
-      {{"/p=1"}, kOk, "", [] {
+      {{"/p=1"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(Str(S().FileMask), "/p=1");
          EXPECT_EQ(S().MenuLeft, 40);
        }},
@@ -81,7 +86,10 @@ TEST(PickerOptions, PrefixFormsLetterCaseAndTheMask) {
       {{"*.*", "//p=5"}, kEnds, "Missing =\r\n", nullptr},
       // An empty parameter does nothing.
       {{"*.*", "", "/p=5"}, kOk, "", left5},
-      {{std::string(100, 'm')}, kOk, "", [] { EXPECT_EQ(Str(S().FileMask), std::string(79, 'm')); }},
+      {{std::string(100, 'm')},
+       kOk,
+       "",
+       [] { EXPECT_EQ(Str(S().FileMask), std::string(79, 'm')); }},
   });
 }
 
@@ -97,7 +105,9 @@ TEST(PickerOptions, MalformedAndUnknownOptions) {
       {{"*.*", "/X=1"}, kEnds, "Unrecognized Parm x\r\n", nullptr},
       {{"*.*", "==1"}, kEnds, "Unrecognized Parm =\r\n", nullptr},
       // Options before the failing one are applied; the rest are not read.
-      {{"*.*", "/p=7", "/q=1", "/p=8"}, kEnds, "Unrecognized Parm q\r\n",
+      {{"*.*", "/p=7", "/q=1", "/p=8"},
+       kEnds,
+       "Unrecognized Parm q\r\n",
        [] { EXPECT_EQ(S().MenuLeft, 7); }},
   });
 }
@@ -109,11 +119,15 @@ TEST(PickerOptions, TextOptionsAreCutToTheirFields) {
       {{"*.*", "/m=seXYZ"}, kOk, "", [] { EXPECT_EQ(Str(S().ModeLetters), "seXY"); }},
       {{"*.*", "/m="}, kOk, "", [] { EXPECT_EQ(Str(S().ModeLetters), ""); }},
       // The template keeps its "+" and brackets; they mean something later.
-      {{"*.*", "/c=set+MAIN=[];x"}, kOk, "",
+      {{"*.*", "/c=set+MAIN=[];x"},
+       kOk,
+       "",
        [] { EXPECT_EQ(Str(S().CommandTemplate), "set+MAIN=[];x"); }},
       // A parameter is read as a text of at most 255 characters, "/c="
       // included. (A DOS command tail holds at most 127.)
-      {{"*.*", "/c=" + std::string(300, 'c')}, kOk, "",
+      {{"*.*", "/c=" + std::string(300, 'c')},
+       kOk,
+       "",
        [] { EXPECT_EQ(Str(S().CommandTemplate), std::string(252, 'c')); }},
       // Value after the first "=": later "=" belong to it.
       {{"*.*", "/i=a=b"}, kOk, "", [] { EXPECT_EQ(Str(S().InitialName), "a=b"); }},
@@ -184,7 +198,10 @@ TEST(PickerOptions, NumbersDecimalAndHexWithSigns) {
 
 TEST(PickerOptions, NumberListsOfTheMenuOption) {
   RunCases({
-      {{"*.*", "/p=1;2;3;4;$1F"}, kOk, "", [] {
+      {{"*.*", "/p=1;2;3;4;$1F"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().MenuLeft, 1);
          EXPECT_EQ(S().MenuTop, 2);
          EXPECT_EQ(S().MenuRows, 3);
@@ -194,7 +211,10 @@ TEST(PickerOptions, NumberListsOfTheMenuOption) {
        }},
       // Attributes keep the low byte.
       {{"*.*", "/p=1;2;3;4;300"}, kOk, "", [] { EXPECT_EQ(S().FrameAttr, 0x2C); }},
-      {{"*.*", "/p=1;2;3;4;5;6;7;-1;junk"}, kOk, "", [] {
+      {{"*.*", "/p=1;2;3;4;5;6;7;-1;junk"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().FrameAttr, 5);
          EXPECT_EQ(S().ItemAttr, 6);
          EXPECT_EQ(S().CurrentAttr, 7);
@@ -202,7 +222,10 @@ TEST(PickerOptions, NumberListsOfTheMenuOption) {
        }},
       // Nothing after "=" sets nothing; a trailing ";" ends the list.
       {{"*.*", "/p="}, kOk, "", [] { EXPECT_EQ(S().MenuLeft, 40); }},
-      {{"*.*", "/p=5;"}, kOk, "", [] {
+      {{"*.*", "/p=5;"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().MenuLeft, 5);
          EXPECT_EQ(S().MenuTop, 10);
        }},
@@ -210,7 +233,10 @@ TEST(PickerOptions, NumberListsOfTheMenuOption) {
       {{"*.*", "/p=;5"}, kEnds, "Invalid number: \r\n", [] { EXPECT_EQ(S().MenuLeft, 40); }},
       {{"*.*", "/p=5;;6"}, kEnds, "Invalid number: \r\n", [] { EXPECT_EQ(S().MenuLeft, 5); }},
       // A later option of the same letter wins for the items it names.
-      {{"*.*", "/p=1;2;3", "/p=9"}, kOk, "", [] {
+      {{"*.*", "/p=1;2;3", "/p=9"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().MenuLeft, 9);
          EXPECT_EQ(S().MenuTop, 2);
          EXPECT_EQ(S().MenuRows, 3);
@@ -221,18 +247,25 @@ TEST(PickerOptions, NumberListsOfTheMenuOption) {
 TEST(PickerOptions, FrameCharactersFollowTheLastStyle) {
   auto frame = [] { return std::string(S().FrameChars, 8); };
   RunCases({
-      {{"*.*", "/p=1;2;3;2"}, kOk, "",
+      {{"*.*", "/p=1;2;3;2"},
+       kOk,
+       "",
        [&] { EXPECT_EQ(frame(), "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC"); }},
       {{"*.*", "/p=1;2;3;7"}, kOk, "", [&] { EXPECT_EQ(frame(), std::string(8, ' ')); }},
       {{"*.*", "/p=1;2;3;0"}, kOk, "", [&] { EXPECT_EQ(frame(), std::string(8, ' ')); }},
-      {{"*.*", "/p=1;2;3;2", "/p=1;2;3;1"}, kOk, "",
+      {{"*.*", "/p=1;2;3;2", "/p=1;2;3;1"},
+       kOk,
+       "",
        [&] { EXPECT_EQ(frame(), "\xDA\xC4\xBF\xB3\xB3\xC0\xC4\xD9"); }},
   });
 }
 
 TEST(PickerOptions, EditorOptionAndItsTitle) {
   RunCases({
-      {{"*.*", "/e=5;20;30;$1F;Name:+"}, kOk, "", [] {
+      {{"*.*", "/e=5;20;30;$1F;Name:+"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().EditLeft, 5);
          EXPECT_EQ(S().EditTop, 20);
          EXPECT_EQ(S().EditWidth, 30);
@@ -245,7 +278,10 @@ TEST(PickerOptions, EditorOptionAndItsTitle) {
       {{"*.*", "/e=1;2;3;4;5"}, kOk, "", [] { EXPECT_EQ(Str(S().EditTitle), "5"); }},
       {{"*.*", "/e=1;2;3;300"}, kOk, "", [] { EXPECT_EQ(S().EditAttr, 0x2C); }},
       // A short list sets only its leading fields and no title.
-      {{"*.*", "/e=1;2"}, kOk, "", [] {
+      {{"*.*", "/e=1;2"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().EditLeft, 1);
          EXPECT_EQ(S().EditTop, 2);
          EXPECT_EQ(S().EditWidth, 12);
@@ -256,7 +292,10 @@ TEST(PickerOptions, EditorOptionAndItsTitle) {
       // The fourth item is still a number.
       {{"*.*", "/e=1;2;3;Name"}, kEnds, "Invalid number: Name\r\n", nullptr},
       // A later e option without a title keeps the earlier title.
-      {{"*.*", "/e=1;2;3;4;Old", "/e=7"}, kOk, "", [] {
+      {{"*.*", "/e=1;2;3;4;Old", "/e=7"},
+       kOk,
+       "",
+       [] {
          EXPECT_EQ(S().EditLeft, 7);
          EXPECT_EQ(Str(S().EditTitle), "Old");
        }},

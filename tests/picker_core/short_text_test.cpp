@@ -1,10 +1,11 @@
 // The cutting rules of the picker's texts and its small text routines.
+#include "short_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "picker_test_support.h"
-#include "short_text.h"
 #include "text_routines.h"
 
 namespace {
@@ -36,12 +37,9 @@ struct InsertCase {
 TEST(ShortText, InsertPushesTheTailOffTheEnd) {
   const InsertCase cases[] = {
       {"readme.d", 7, "  ", "readme  "},  // the dot and what follows fall off
-      {"abc.x", 4, "     ", "abc     "},
-      {"ab", 3, "cd", "abcd"},             // at the end
-      {"ab", 1, "xy", "xyab"},             // at the front
-      {"abcdefgh", 1, "x", "xabcdefg"},
-      {"a.b", 2, "", "a.b"},
-      {"", 1, "0123456789", "01234567"},
+      {"abc.x", 4, "     ", "abc     "}, {"ab", 3, "cd", "abcd"},  // at the end
+      {"ab", 1, "xy", "xyab"},                                     // at the front
+      {"abcdefgh", 1, "x", "xabcdefg"},  {"a.b", 2, "", "a.b"},   {"", 1, "0123456789", "01234567"},
   };
   for (const InsertCase& c : cases) {
     ShortText<8> t = Text<8>(c.text);

@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 // Runs tamarlin in the current directory with its output in files of dir
 // (or standard output into stdoutPath when given).
 RunResult RunTamarlin(const std::string& dir, const std::vector<std::string>& args,
-              const std::string& stdoutPath = "") {
+                      const std::string& stdoutPath = "") {
   std::string outPath = stdoutPath.empty() ? dir + "/.out" : stdoutPath;
   std::string errPath = dir + "/.err";
   pid_t pid = fork();
@@ -67,7 +67,8 @@ TEST(TamarlinProcess, HelpWithoutParameters) {
   RunResult r = RunTamarlin(folder.path(), {});
   EXPECT_EQ(r.exitCode, 3);
   ASSERT_EQ(r.out.size(), 15u * 61u);
-  EXPECT_EQ(r.out.substr(0, 61), HelpLine("Tamarlin                               (c) tamarlin authors"));
+  EXPECT_EQ(r.out.substr(0, 61),
+            HelpLine("Tamarlin                               (c) tamarlin authors"));
   EXPECT_EQ(r.out.substr(61, 61), HelpLine(""));
   EXPECT_EQ(r.out.substr(7 * 61, 61),
             HelpLine("tamarlin  *.tex  /c=set+MAIN=[]  /i=%MAIN%    > env.bat"));
@@ -104,8 +105,7 @@ TEST(TamarlinProcess, EveryErrorLineEndsWithThree) {
 
 TEST(TamarlinProcess, AFullDiskEndsWithFourAndOneMessage) {
   pickertest::TempFolder folder;
-  for (std::vector<std::string> args :
-       std::vector<std::vector<std::string>>{{}, {"*.*", "/q=1"}}) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{}, {"*.*", "/q=1"}}) {
     RunResult r = RunTamarlin(folder.path(), args, "/dev/full");
     EXPECT_EQ(r.exitCode, 4);
     ASSERT_FALSE(r.err.empty());
