@@ -1,0 +1,7 @@
+// blanker: no arguments; any given are ignored.
+#include "platform/process.h"
+#include "screen_blanker.h"
+
+const bool kParamsHonourQuotes = false;
+
+int ProgramMain() { return RunBlanker(); }

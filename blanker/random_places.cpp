@@ -1,0 +1,10 @@
+#include "random_places.h"
+
+uint32_t RandomState = 0;
+
+void SeedRandom(uint16_t seed) { RandomState = seed; }
+
+int16_t NextRandom() {
+  RandomState = RandomState * 22695477UL + 1UL;
+  return static_cast<int16_t>((RandomState >> 16) & 0x7FFF);
+}
