@@ -1,6 +1,7 @@
 """skorvi.com in DOSBox: the real DOS file services walking a font tree on
-another drive, the usage text, a missing base directory, and the drive and
-directory given back at the end."""
+another drive, the usage text, a missing base directory, the drive and
+directory given back at the end, "." and ".." never entered, and double
+quotes on the command line."""
 
 import unittest
 
@@ -23,6 +24,15 @@ TREE = {
     "TEX/FONTS/PIXEL.HP/PIC.PK": b"first level: stays",
     "TEX/FONTS/PIXEL.TXT": b"a file matching the mask",
     "TEX/FONTS/OTHER/300DPI/PIC.PK": b"not matching: stays",
+    "TEX/UPPER/PIXEL.CX/118DPI/PIC.PK": b"4",
+    "TEX/QUOTED/PIXEL.Q/1/PIC.PK": b"6",
+    # "*.*" finds "." and ".." too: entering either at any level would delete
+    # one of the decoys around the one file two levels down.
+    "PIC.PK": b"root: stays",
+    "DOTS/PIC.PK": b"base: stays",
+    "DOTS/A/PIC.PK": b"first level: stays",
+    "DOTS/A/B/PIC.PK": b"5",
+    "DOTS/A/B/C/PIC.PK": b"third level: stays",
 }
 
 
@@ -41,6 +51,13 @@ class SkorviTest(ScenarioTest):
                      after=["dosprobe cwd 0 > h:\\where.txt", "dosprobe cwd 3 >> h:\\where.txt"]),
                 Case("skorvi c:\\tex\\fonts pixel.* pic.pk"),
                 Case("skorvi c:\\nope;c:\\tex pixel.* pic.pk"),
+                # An upper-case drive letter selects the drive just the same.
+                Case("skorvi C:\\TEX\\UPPER PIXEL.* PIC.PK", setup=["d:", "cd \\WORK"],
+                     after=["dosprobe cwd 0 > h:\\upper.txt", "dosprobe cwd 3 >> h:\\upper.txt"]),
+                Case("skorvi \\dots *.* pic.pk"),
+                # Quotes are taken away, and a quoted stretch is one parameter.
+                Case('skorvi "c:\\tex\\quoted" "pixel.*" "pic.pk"'),
+                Case('skorvi "c:\\tex\\fonts pixel.* pic.pk"'),
             ])
 
     def test_usage_with_too_few_parameters(self):
@@ -59,6 +76,10 @@ class SkorviTest(ScenarioTest):
         left = sorted(str(p.relative_to(self.result.c_dir)) for p in self.result.c_dir.rglob("*")
                       if p.is_file())
         self.assertEqual(left, [
+            "DOTS/A/B/C/PIC.PK",
+            "DOTS/A/PIC.PK",
+            "DOTS/PIC.PK",
+            "PIC.PK",
             "TEX/FONTS/OTHER/300DPI/PIC.PK",
             "TEX/FONTS/PIXEL.HP/PIC.PK",
             "TEX/FONTS/PIXEL.LJ/600DPI/KEEP.PK",
@@ -78,6 +99,25 @@ class SkorviTest(ScenarioTest):
         case = self.result.cases[4]
         self.assertEqual(case.stdout, b"skorvi: There is no directory c:\\nope\r\n")
         self.assertEqual(case.exit_code, 2)
+
+    def test_upper_case_drive_letter(self):
+        case = self.result.cases[5]
+        self.assertEqual(case.stdout, b"/TEX\\UPPER\\PIXEL.CX\\118DPI\\PIC.PK removed\r\n")
+        self.assertEqual(case.exit_code, 0)
+        where = (self.result.h_dir / "UPPER.TXT").read_bytes()
+        self.assertEqual(where, b"D:\\WORK|WORK|0\r\nC:\\TEX\\UPPER|TEX\\UPPER|0\r\n")
+
+    def test_dot_entries_never_entered(self):
+        case = self.result.cases[6]
+        self.assertEqual(case.stdout, b"/DOTS\\A\\B\\pic.pk removed\r\n")
+        self.assertEqual(case.exit_code, 0)
+
+    def test_quotes_removed_and_holding_blanks(self):
+        quoted, one_word = self.result.cases[7], self.result.cases[8]
+        self.assertEqual(quoted.stdout, b"/TEX\\QUOTED\\PIXEL.Q\\1\\pic.pk removed\r\n")
+        self.assertEqual(quoted.exit_code, 0)
+        self.assertEqual(one_word.stdout, USAGE)
+        self.assertEqual(one_word.exit_code, 1)
 
 
 if __name__ == "__main__":
