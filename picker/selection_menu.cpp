@@ -1,0 +1,239 @@
+#include "selection_menu.h"
+
+#include <platform/console.h>
+#include <platform/process.h>
+
+#include "file_table.h"
+#include "key_input.h"
+#include "picker_settings.h"
+#include "screen_window.h"
+#include "screens.h"
+#include "text_routines.h"
+
+int16_t CurrentRow = 1;
+ShortText<12> SearchPrefix;
+
+void DrawMenuRow(int16_t r, int16_t i, uint8_t a) {
+  ShortText<255> row;
+  row.Assign(" ", 1);
+  row.Append(FitToWidth(TableEntry(i), PickerSettings.NameWidth));
+  row.Append(' ');
+  WriteTextAt(1, static_cast<uint8_t>(r), row, a);
+}
+
+void RedrawMenu(int16_t n) {
+  const PickerSettingsRecord& s = PickerSettings;
+  int16_t half = static_cast<int16_t>((s.MenuRows + 1) / 2);
+  if (FileCount <= s.MenuRows || n <= half) {
+    CurrentRow = n;
+  } else if (n > FileCount - half) {
+    CurrentRow = static_cast<int16_t>(s.MenuRows - (FileCount - n));
+  } else {
+    CurrentRow = half;
+  }
+  ClearWindow();
+  int16_t rows = MinOf(s.MenuRows, FileCount);
+  for (int16_t r = 1; r <= rows; ++r) {
+    DrawMenuRow(r, static_cast<int16_t>(n - CurrentRow + r),
+                r == CurrentRow ? s.CurrentAttr : s.ItemAttr);
+  }
+  if (SearchPrefix.Length == 0) {
+    HideCursor();
+  } else {
+    // Column 1 holds the leading blank: the cursor stands under the last
+    // typed character.
+    MoveCursor(static_cast<uint8_t>(SearchPrefix.Length + 1), static_cast<uint8_t>(CurrentRow));
+  }
+  CurrentIndex = n;
+}
+
+void MoveSelection(int16_t count) {
+  const PickerSettingsRecord& s = PickerSettings;
+  // Only the two rows concerned are repainted; the rest scrolls as a block.
+  while (count > 0 && CurrentIndex > 1) {
+    DrawMenuRow(CurrentRow, CurrentIndex, s.ItemAttr);
+    --CurrentIndex;
+    if (CurrentRow == 1) {
+      MoveCursor(1, 1);
+      InsertLine();
+    } else {
+      --CurrentRow;
+    }
+    DrawMenuRow(CurrentRow, CurrentIndex, s.CurrentAttr);
+    --count;
+  }
+  while (count < 0 && CurrentIndex < FileCount) {
+    DrawMenuRow(CurrentRow, CurrentIndex, s.ItemAttr);
+    ++CurrentIndex;
+    if (CurrentRow >= s.MenuRows) {
+      MoveCursor(1, 1);
+      DeleteLine();
+    } else {
+      ++CurrentRow;
+    }
+    DrawMenuRow(CurrentRow, CurrentIndex, s.CurrentAttr);
+    ++count;
+  }
+  SearchPrefix.Clear();
+  HideCursor();
+}
+
+namespace {
+
+// Whether entry k begins with text, byte for byte.
+bool EntryBeginsWith(int16_t k, const ShortText<255>& text) {
+  const NameEntry& entry = TableEntry(k);
+  if (text.Length > entry.Length) return false;
+  for (uint8_t i = 0; i < text.Length; ++i) {
+    if (entry.Chars[i] != text.Chars[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SearchByPrefix(KeyCode key) {
+  ShortText<255> candidate;
+  if (key == kKeyBackspace) {
+    if (SearchPrefix.Length > 0) --SearchPrefix.Length;
+    candidate.Assign(SearchPrefix);
+  } else {
+    candidate.Assign(SearchPrefix);
+    candidate.Append(LowerChar(static_cast<char>(key)));
+  }
+  for (int16_t k = 1; k <= FileCount; ++k) {
+    if (EntryBeginsWith(k, candidate)) {
+      SearchPrefix.Assign(candidate);
+      RedrawMenu(k);
+      return;
+    }
+  }
+}
+
+namespace {
+
+// "Není žádný soubor" in the Kamenický code page, a blank before and two
+// after; it goes to video memory unconverted.
+const char kNoFileMessage[20] = {0x20,
+                                 0x4E,
+                                 0x65,
+                                 0x6E,
+                                 static_cast<char>(0xA1),
+                                 0x20,
+                                 static_cast<char>(0x91),
+                                 static_cast<char>(0xA0),
+                                 0x64,
+                                 0x6E,
+                                 static_cast<char>(0x98),
+                                 0x20,
+                                 0x73,
+                                 0x6F,
+                                 0x75,
+                                 0x62,
+                                 0x6F,
+                                 0x72,
+                                 0x20,
+                                 0x20};
+
+const int16_t kDoubleLineStyle = 2;
+
+// One menu run's state, besides SearchPrefix and CurrentRow.
+ScreenWindow gMenuWindow;
+
+}  // namespace
+
+RunStatus ShowNoFileBox(KeyCode& key) {
+  const PickerSettingsRecord& s = PickerSettings;
+  ShortText<255> message;
+  message.Assign(kNoFileMessage, sizeof kNoFileMessage);
+  message.Append(s.FileMask);
+  message.Append("  ", 2);
+
+  ScreenWindow box;
+  if (!OpenScreenWindow(box, s.MenuLeft, s.MenuTop,
+                        static_cast<int16_t>(s.MenuLeft + message.Length + 1),
+                        static_cast<int16_t>(s.MenuTop + 2))) {
+    return HeapOverflow();
+  }
+  char frame[kFrameCharCount];
+  FrameCharsOfStyle(kDoubleLineStyle, frame);
+  DrawFrame("", 0, frame, s.MessageAttr, s.MessageAttr);
+  WriteTextAt(1, 1, message, s.MessageAttr);
+  key = ReadKeyCode();
+  if (key == kKeyRunEnding) {
+    AbandonScreenWindow(box);
+    return kRunGoesOn;
+  }
+  CloseScreenWindow(box, true);
+  return kRunGoesOn;
+}
+
+RunStatus RunMenu(KeyCode& result) {
+  PickerSettingsRecord& s = PickerSettings;
+  if (FileCount == 0) {
+    KeyCode closing;
+    RunStatus status = ShowNoFileBox(closing);
+    // Whatever key closed the box, nothing was chosen.
+    result = closing == kKeyRunEnding ? kKeyRunEnding : kKeyEsc;
+    return status;
+  }
+  s.MenuRows = MinOf(FileCount, s.MenuRows);
+  if (s.ModeLetters.Find('e') != 0) s.NameWidth = 8;
+
+  if (!OpenScreenWindow(gMenuWindow, s.MenuLeft, s.MenuTop,
+                        static_cast<int16_t>(s.MenuLeft + s.NameWidth + 3),
+                        static_cast<int16_t>(s.MenuTop + s.MenuRows + 1))) {
+    return HeapOverflow();
+  }
+  DrawFrame("", 0, s.FrameChars, s.TitleAttr, s.FrameAttr);
+  SearchPrefix.Clear();
+  RedrawMenu(CurrentIndex);
+
+  KeyCode key = kKeyEsc;
+  bool ending = false;
+  while (!ending) {
+    key = ReadKeyCode();
+    switch (key) {
+      case kKeyRunEnding:
+        AbandonScreenWindow(gMenuWindow);
+        result = kKeyRunEnding;
+        return kRunGoesOn;
+      case kKeyUp:
+        MoveSelection(1);
+        break;
+      case kKeyDown:
+        MoveSelection(-1);
+        break;
+      case kKeyPgUp:
+        // First to the window's top row; from there a page of MenuRows - 1.
+        MoveSelection(CurrentRow > 1 ? static_cast<int16_t>(CurrentRow - 1)
+                                     : static_cast<int16_t>(s.MenuRows - 1));
+        break;
+      case kKeyPgDn:
+        MoveSelection(CurrentRow < s.MenuRows ? static_cast<int16_t>(CurrentRow - s.MenuRows)
+                                              : static_cast<int16_t>(1 - s.MenuRows));
+        break;
+      case kKeyHome:
+        SearchPrefix.Clear();
+        RedrawMenu(1);
+        break;
+      case kKeyEnd:
+        SearchPrefix.Clear();
+        RedrawMenu(FileCount);
+        break;
+      case kKeyEsc:
+      case kKeyEnter:
+        ending = true;
+        break;
+      case kKeyBackspace:
+        SearchByPrefix(kKeyBackspace);
+        break;
+      default:
+        if (key > kKeySpace) SearchByPrefix(key);
+        break;
+    }
+  }
+  result = key;
+  CloseScreenWindow(gMenuWindow, true);
+  return kRunGoesOn;
+}

@@ -1,0 +1,38 @@
+// The selection menu: the file table in a framed window, one entry a row,
+// moved through with the cursor keys and searched by a typed prefix. RunMenu
+// itself is declared in screens.h; these are the steps of one menu run,
+// open for the tests.
+#ifndef PICKER_SELECTION_MENU_H
+#define PICKER_SELECTION_MENU_H
+
+#include <stdint.h>
+
+#include "key_codes.h"
+#include "run_status.h"
+#include "short_text.h"
+
+// The window row (1-based) that shows the current entry.
+extern int16_t CurrentRow;
+
+// The prefix typed so far in this menu run.
+extern ShortText<12> SearchPrefix;
+
+// Row r shows " " + entry i cut or filled to NameWidth + " " in attribute a.
+void DrawMenuRow(int16_t r, int16_t i, uint8_t a);
+
+// Makes entry n current, chooses its row and redraws every row.
+void RedrawMenu(int16_t n);
+
+// count > 0 moves towards entry 1, count < 0 towards the last, one entry a
+// step, scrolling by one line at the window's edge.
+void MoveSelection(int16_t count);
+
+// Extends the prefix by the key's character (Backspace shortens it) and
+// jumps to the first entry that begins with it; nothing when none does.
+void SearchByPrefix(KeyCode key);
+
+// The framed message that no file matched FileMask, until a key. key is
+// the key that closed it (kKeyRunEnding when the run is ending).
+RunStatus ShowNoFileBox(KeyCode& key);
+
+#endif

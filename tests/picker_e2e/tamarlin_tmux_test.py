@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""tamarlin end to end in a real terminal: the menu, the no-file box and the
+line editor drawn in an 80x25 tmux pane while standard output goes to a
+file; the file's bytes, the exit code, and the person's screen and terminal
+modes afterwards.
+
+Usage: tamarlin_tmux_test.py PATH_TO_tamarlin
+"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = None
+WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
+
+FRAME_CHARS = "┌┐└┘│─╔╗╚╝║═"
+
+
+class Pane:
+    """One tmux server of our own with one 80x25 window running a shell
+    command."""
+
+    def __init__(self, command, cwd):
+        self.socket = "pickertest%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
+        exports = "LANG=C.UTF-8 LC_ALL=C.UTF-8"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
+                  "env %s sh -c %s" % (exports, shlex.quote(command)))
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
+                              check=True, capture_output=True, text=True).stdout
+
+    def send(self, *keys):
+        self.tmux("send-keys", "-t", "0", *keys)
+
+    def type(self, text):
+        self.tmux("send-keys", "-t", "0", "-l", text)
+
+    def lines(self):
+        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
+
+    def wait_for(self, test, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        lines = []
+        while time.monotonic() < deadline:
+            lines = self.lines()
+            if test(lines):
+                return lines
+            time.sleep(0.05)
+        raise AssertionError("%s did not show up; the screen was:\n%s" % (what, "\n".join(lines)))
+
+    def wait_for_text(self, pattern, what=None):
+        return self.wait_for(lambda lines: re.search(pattern, "\n".join(lines)), what or pattern)
+
+    def close(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+
+def cell(lines, column, row):
+    """The character at 1-based screen column and row."""
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1] if column - 1 < len(line) else " "
+
+
+def text_at(lines, column, row, count):
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1:column - 1 + count].ljust(count)
+
+
+class TamarlinInTerminal(unittest.TestCase):
+
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.folder = self.workdir.name
+        self.out = os.path.join(self.folder, "env.bat")
+        self.panes = []
+
+    def tearDown(self):
+        for pane in self.panes:
+            pane.close()
+        self.workdir.cleanup()
+
+    def add_files(self, *names):
+        for name in names:
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write("x")
+
+    def start(self, *args):
+        """Runs tamarlin with args, standard output into env.bat, between a
+        marker on the person's screen and the exit code and terminal modes."""
+        command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
+        script = ("printf 'BEFORE-MARKER\\n'; %s > env.bat; echo EXIT=$?; stty -a; "
+                  "echo STTY-DONE; exec sleep 600" % command)
+        pane = Pane(script, self.folder)
+        self.panes.append(pane)
+        return pane
+
+    def output(self):
+        with open(self.out, "rb") as f:
+            return f.read()
+
+    def assert_ended(self, pane, code):
+        """The run ended with code; the screen is the person's again, with
+        nothing of the picker left on it, and the terminal is sane."""
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        text = "\n".join(lines)
+        self.assertIn("EXIT=%d" % code, text)
+        self.assertIn("BEFORE-MARKER", text)
+        self.assertEqual(lines[0], "BEFORE-MARKER")
+        for ch in FRAME_CHARS:
+            self.assertNotIn(ch, text)
+        words = text.split()
+        self.assertIn("icanon", words)
+        self.assertIn("echo", words)
+        self.assertNotIn("-icanon", words)
+        self.assertNotIn("-echo", words)
+
+    def wait_for_menu(self, pane, rows):
+        """The menu's frame with its corner at column 40, row 10."""
+        return pane.wait_for(
+            lambda lines: cell(lines, 40, 10) == "┌" and cell(lines, 40, 11 + rows) == "└",
+            "the menu's frame")
+
+    def test_typical_run_chooses_with_down_and_enter(self):
+        self.add_files("alpha.tex", "beta.tex", "thesis.tex", "zeta.tex", "other.txt")
+        pane = self.start("*.tex", "/c=set+MAIN=[]", "/i=beta")
+        lines = self.wait_for_menu(pane, 4)
+        self.assertEqual(text_at(lines, 40, 10, 16), "┌" + "─" * 14 + "┐")
+        self.assertEqual(text_at(lines, 40, 11, 16), "│ alpha   .tex │")
+        self.assertEqual(text_at(lines, 40, 12, 16), "│ beta    .tex │")
+        self.assertEqual(text_at(lines, 40, 14, 16), "│ zeta    .tex │")
+        self.assertNotIn("other", "\n".join(lines))
+        pane.send("Down")
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        self.assertEqual(self.output(), b"set MAIN=thesis.tex\r\n")
+
+    def test_esc_chooses_nothing(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=set+MAIN=[]")
+        self.wait_for_menu(pane, 2)
+        pane.send("Escape")
+        self.assert_ended(pane, 1)
+        self.assertEqual(self.output(), b"")
+
+    def test_typed_prefix_and_page_keys_find_the_entry(self):
+        self.add_files(*["file%02d.tex" % i for i in range(1, 31)], "report.tex")
+        pane = self.start("*.tex", "/c=edit+[n]")
+        self.wait_for_menu(pane, 10)
+        pane.send("NPage")
+        pane.send("NPage")
+        pane.wait_for(lambda lines: text_at(lines, 42, 20, 6) == "file19", "the second page")
+        pane.type("R")
+        pane.wait_for(lambda lines: text_at(lines, 42, 20, 6) == "report", "the search")
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        self.assertEqual(self.output(), b"edit report\r\n")
+
+    def test_no_matching_file_shows_the_box_until_a_key(self):
+        self.add_files("alpha.tex")
+        pane = self.start("*.zip", "/c=set+MAIN=[]")
+        lines = pane.wait_for(lambda lines: cell(lines, 40, 10) == "╔", "the no-file box")
+        self.assertEqual(text_at(lines, 40, 11, 29), "║ Není žádný soubor  *.zip  ║")
+        self.assertEqual(cell(lines, 68, 12), "╝")
+        pane.type("x")
+        self.assert_ended(pane, 1)
+        self.assertEqual(self.output(), b"")
+
+    def test_line_editor_takes_a_typed_path(self):
+        self.add_files("alpha.tex")
+        pane = self.start("*.tex", "/c=echo+[dpne]", "/e=5;20;30;$1F;Name:+", "/i=alpha")
+        # A frame of 30 + 4 + 6 + 1 columns from column 5, row 20; the label
+        # inside it, the field after the label holding the initial name.
+        lines = pane.wait_for(lambda lines: cell(lines, 5, 20) == "┌" and cell(lines, 45, 22) == "┘",
+                              "the edit field")
+        self.assertEqual(text_at(lines, 5, 21, 17), "│ Name:  alpha   ")
+        pane.type("c:\\tex\\Foo.TeX")
+        pane.wait_for(lambda lines: text_at(lines, 14, 21, 14) == "c:\\tex\\Foo.TeX", "the typed path")
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        self.assertEqual(self.output(), b"echo c:\\tex\\Foo.TeX\r\n")
+
+    def test_ctrl_c_ends_the_run_with_255(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=set+MAIN=[]")
+        self.wait_for_menu(pane, 2)
+        pane.send("C-c")
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        self.assertIn("EXIT=255", "\n".join(lines))
+        self.assertEqual(self.output(), b"")
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
