@@ -2,7 +2,9 @@
 // the Czech "no file" message straight into video memory, then echoes every
 // key it reads, as a KeyCode (the character, or minus the scan code of an
 // extended key), both on a status line and in a console window. 'o' writes
-// "OUT" to standard output; 'q' restores the screen and ends.
+// "OUT" to standard output; 'w' idles until a key comes (or an hour has
+// passed), 'd' until the next second but one, each then showing "WOKE" and a
+// count; 'q' restores the screen and ends.
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -66,6 +68,7 @@ int ProgramMain() {
   SetWindow(5, 7, 60, 13);
   TextAttribute = 0x17;
   ClearWindow();
+  int wakes = 0;
   for (int count = 1;; ++count) {
     uint8_t byte = ReadKeyByte();
     if (RunEndCode() != 0) return 0;  // Ctrl-Break: the console wrote "^C"
@@ -76,6 +79,12 @@ int ProgramMain() {
     snprintf(line, sizeof line, "%d\r\n", code);
     ConsoleWrite(line, static_cast<uint16_t>(strlen(line)));
     if (code == 'q') break;
+    if (code == 'w' || code == 'd') {
+      ++wakes;
+      IdleUntil(CalendarSeconds() + (code == 'w' ? 3600 : 2));
+      snprintf(line, sizeof line, "WOKE-%d", wakes);
+      PutText(40, 4, line, kTextAttribute);
+    }
     if (code == 'o') {
       WriteStdoutText("OUT");
       FlushStdout();

@@ -214,6 +214,21 @@ class TerminalTest(unittest.TestCase):
         pane.send("q")
         self.assert_ended_sane(pane, 0)
 
+    def test_idle_waits_end_on_a_key_or_the_clock(self):
+        pane, _ = self.start()
+        # An hour's idle wait ends when a key comes; the key is still there
+        # for the program to read.
+        pane.send("w")
+        pane.wait_for(r"#1 KEY=119\b", "the key w")
+        pane.send("a")
+        pane.wait_for(r"WOKE-1", "the end of the wait for a key")
+        pane.wait_for(r"#2 KEY=97\b", "the key that ended the wait")
+        # A short wait ends by the clock alone.
+        pane.send("d")
+        pane.wait_for(r"WOKE-2", "the end of the wait for the clock")
+        pane.send("q")
+        self.assert_ended_sane(pane, 0)
+
     def test_without_a_terminal(self):
         # A new session has no controlling terminal.
         result = subprocess.run([PROGRAM], stdin=subprocess.DEVNULL, capture_output=True,
@@ -223,6 +238,20 @@ class TerminalTest(unittest.TestCase):
         lines = result.stderr.splitlines()
         self.assertEqual(len(lines), 1, result.stderr)
         self.assertIn("terminal", lines[0])
+
+    def test_terminal_that_cannot_show_the_screen(self):
+        # A terminal without cursor addressing counts as none: one line on
+        # standard error, code 2, and the terminal left as it was.
+        pane = Pane(shell_line(shlex.quote(PROGRAM) + " > " + shlex.quote(self.out)),
+                    {"TERM": "dumb"})
+        self.panes.append(pane)
+        pane.wait_for(r"STTY-DONE", "the end of the run")
+        text = pane.screen()
+        self.assertIn("EXIT=2", text)
+        self.assertRegex(text, r"terminal_key_echo: no terminal to show the screen on")
+        self.assertIn("icanon", text.split())
+        with open(self.out) as out:
+            self.assertEqual(out.read(), "")
 
     def test_plain_terminal_without_unicode(self):
         pane, _ = self.start(env={"LANG": "C", "LC_ALL": "C"})
