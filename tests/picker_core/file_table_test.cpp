@@ -53,6 +53,9 @@ TEST(FileTable, NormalisedEntriesInByteOrder) {
       // ASCII, so after digits but before letters once lower-cased.
       {{"Z9.C", "Z_.C", "Z.C", "ZA.C", "Z0.C"},
        {"z       .c  ", "z0      .c  ", "z9      .c  ", "z_      .c  ", "za      .c  "}},
+      // Bytes above 0x7F come after all of ASCII and keep their value.
+      {{"ZZ.TXT", "\x80" "A.TXT", "_.TXT", "\xE9T\xE9.DOC"},
+       {"_       .txt", "zz      .txt", "\x80" "a      .txt", "\xe9t\xe9     .doc"}},
       {{"ONE"}, {"one         "}},
       {{}, {}},
   };
