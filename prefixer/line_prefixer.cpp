@@ -5,15 +5,22 @@
 // it is empty.
 #include "line_prefixer.h"
 
+#include "byte_blocks.h"
+
 namespace {
 
+// The kinds that only change what is copied come first, then the ones that
+// end a piece.
 enum ByteKind : uint8_t {
   kOrdinary,
-  kLineFeed,
   kCarriageReturn,  // dropped, as a text-mode read does
-  kPercent,
+  kPercent,         // written twice
+  kLineFeed,
   kEndOfText,  // Ctrl-Z: a text-mode read finds no data after it
 };
+
+// Output characters that each kind up to kPercent stands for.
+const uint8_t kOutputLength[kLineFeed] = {1, 0, 2};
 
 struct ByteKindTable {
   uint8_t kind[256];
@@ -33,52 +40,76 @@ constexpr ByteKindTable kByteKinds = MakeByteKindTable();
 
 // Output is gathered here in whole pieces and handed on only between pieces,
 // so a piece that a failed read leaves unfinished never reaches the output.
+// Whole blocks are stored even when only their first bytes count, hence the
+// slack at the end. The piece loop keeps its place in the stage in a local
+// pointer ("out"), which every helper below takes and gives back.
 const uint16_t kStageSize = 4096;
-char gStage[kStageSize];
-uint16_t gStageUsed = 0;
-uint16_t gPieceStart = 0;  // where the current piece begins in gStage
+char gStage[kStageSize + 4 * kBlockSize];
+char* gPieceStart = gStage;  // where the current piece begins in gStage
 
 const char* gPrefix = nullptr;  // nullptr: no prefix given
-uint16_t gPrefixLength = 0;
 // Whether the prefix is copied into gStage in front of each piece. A prefix
 // too long to share the stage with a whole piece (possible only where the
 // command line is not limited to 127 characters) is written on its own when
 // its piece ends.
 bool gPrefixStaged = true;
+// The staged prefix with its blank, and its length. When it fits in one block
+// it is stored with one block copy.
+uint16_t gPrefixLength = 0;  // the blank included
+char gPrefixBlock[kBlockSize];
 // Free room that must remain in gStage after a piece ends: the longest next
 // piece with its prefix, blank and line end.
 uint16_t gRoomForPiece = 0;
 
-bool FlushStage() {
-  bool ok = gStageUsed == 0 || WriteStdout(gStage, gStageUsed);
-  gStageUsed = 0;
-  gPieceStart = 0;
-  return ok;
+// Hands gStage up to out to standard output. Returns the empty stage, or
+// nullptr when the write failed.
+char* FlushStage(char* out) {
+  bool ok = out == gStage || WriteStdout(gStage, static_cast<uint16_t>(out - gStage));
+  gPieceStart = gStage;
+  return ok ? gStage : nullptr;
 }
 
 // Called when the first character of a piece is about to be stored: an empty
 // piece never gets the prefix.
-void StartPiece() {
-  if (gPrefix == nullptr || !gPrefixStaged) return;
-  char* out = gStage + gStageUsed;
-  for (uint16_t i = 0; i < gPrefixLength; ++i) out[i] = gPrefix[i];
-  out[gPrefixLength] = ' ';
-  gStageUsed = static_cast<uint16_t>(gStageUsed + gPrefixLength + 1);
+inline char* StartPiece(char* out) {
+  if (gPrefix == nullptr || !gPrefixStaged) return out;
+  if (gPrefixLength <= kBlockSize) {
+    CopyBlock(out, gPrefixBlock);
+  } else {
+    for (uint16_t i = 0; i + 1 < gPrefixLength; ++i) out[i] = gPrefix[i];
+    out[gPrefixLength - 1] = ' ';
+  }
+  return out + gPrefixLength;
 }
 
-bool EndPiece(bool pieceHoldsText) {
-  gStage[gStageUsed++] = '\r';
-  gStage[gStageUsed++] = '\n';
-  if (pieceHoldsText && gPrefix != nullptr && !gPrefixStaged) {
-    bool ok = WriteStdout(gStage, gPieceStart) && WriteStdoutText(gPrefix) && WriteStdout(" ", 1) &&
-              WriteStdout(gStage + gPieceStart, static_cast<uint16_t>(gStageUsed - gPieceStart));
-    gStageUsed = 0;
-    gPieceStart = 0;
-    if (!ok) return false;
+// The rare work at the end of a piece: writing a piece whose long prefix was
+// not staged, or making room for the next piece.
+char* FinishPieceSlowly(char* out, bool pieceHoldsText) {
+  if (!gPrefixStaged && pieceHoldsText) {
+    uint16_t before = static_cast<uint16_t>(gPieceStart - gStage);
+    uint16_t piece = static_cast<uint16_t>(out - gPieceStart);
+    bool ok = WriteStdout(gStage, before) && WriteStdoutText(gPrefix) && WriteStdout(" ", 1) &&
+              WriteStdout(gPieceStart, piece);
+    gPieceStart = gStage;
+    if (!ok) return nullptr;
+    out = gStage;
   }
-  gPieceStart = gStageUsed;
-  if (kStageSize - gStageUsed < gRoomForPiece) return FlushStage();
-  return true;
+  if (gStage + kStageSize - out < gRoomForPiece) return FlushStage(out);
+  gPieceStart = out;
+  return out;
+}
+
+// Ends the current piece with its line end. Returns where the next piece
+// goes, or nullptr when a write failed.
+inline char* EndPiece(char* out, bool pieceHoldsText) {
+  out[0] = '\r';
+  out[1] = '\n';
+  out += 2;
+  if ((!gPrefixStaged && pieceHoldsText) || gStage + kStageSize - out < gRoomForPiece) {
+    return FinishPieceSlowly(out, pieceHoldsText);
+  }
+  gPieceStart = out;
+  return out;
 }
 
 void SetPrefix(const char* prefix) {
@@ -91,107 +122,172 @@ void SetPrefix(const char* prefix) {
     while (prefix[length] != '\0') ++length;
     gPrefixStaged = length + 1 + pieceRoom <= kStageSize;
     if (gPrefixStaged) {
-      gPrefixLength = static_cast<uint16_t>(length);
-      pieceRoom = static_cast<uint16_t>(pieceRoom + gPrefixLength + 1);
+      gPrefixLength = static_cast<uint16_t>(length + 1);
+      pieceRoom = static_cast<uint16_t>(pieceRoom + gPrefixLength);
+      if (gPrefixLength <= kBlockSize) {
+        for (size_t i = 0; i < length; ++i) gPrefixBlock[i] = prefix[i];
+        gPrefixBlock[length] = ' ';
+      }
     }
   }
   gRoomForPiece = pieceRoom;
-  gStageUsed = 0;
-  gPieceStart = 0;
+  gPieceStart = gStage;
 }
 
 enum ChunkOutcome { kChunkUsedUp, kChunkEndOfText, kChunkWriteFailed };
 
-// Runs the piece loop over one chunk. pieceLength (the n of the character
-// loop) carries the current piece from chunk to chunk.
-ChunkOutcome PrefixChunk(const uint8_t* p, const uint8_t* end, uint8_t& pieceLength) {
-  const uint8_t* kinds = kByteKinds.kind;
-  uint8_t n = pieceLength;
-  ChunkOutcome outcome = kChunkUsedUp;
-  while (p < end) {
+// The state of the piece loop between chunks.
+struct PieceLoop {
+  char* out;        // where the next output byte goes in gStage
+  uint16_t length;  // characters in the current piece (the n of the loop)
+};
+
+// Bytes a piece can still take in one step of the block loop without
+// reaching its limit: a whole block and a doubled percent sign after it.
+const unsigned kBlockStepRoom = kBlockSize + 2;
+
+// Runs the piece loop over one chunk.
+ChunkOutcome PrefixChunk(const uint8_t* p, const uint8_t* end, PieceLoop& loop) {
+  const uint8_t* const kinds = kByteKinds.kind;
+  char* out = loop.out;
+  unsigned n = loop.length;
+  for (;;) {
+    // Far enough below the limit of the piece that a block of percent signs
+    // still fits, a block is taken whole, all its percent signs and carriage
+    // returns dealt with at once: after each of them the rest of the block
+    // is stored again at its new place. A line feed or Ctrl-Z ends the step.
+    while (kBlockMasksAreFast && n != 0 && n + 2 * kBlockSize + 1 < kMaxPieceLength &&
+           end - p >= static_cast<ptrdiff_t>(2 * kBlockSize)) {
+      Block block = LoadBlock(p);
+      BlockMasks masks = MasksOf(block);
+      unsigned take =
+          masks.ends == 0 ? unsigned{kBlockSize} : static_cast<unsigned>(__builtin_ctz(masks.ends));
+      unsigned specials = (masks.percents | masks.returns) & ((1u << take) - 1);
+      StoreBlock(out, block);
+      char* to = out;
+      unsigned from = 0;
+      // The first two special bytes are dealt with without a branch (most
+      // blocks have no more than two): a bit at take stands in for a missing
+      // one and changes nothing.
+      for (int step = 0; step < 2; ++step) {
+        unsigned at = static_cast<unsigned>(__builtin_ctz(specials | (1u << take)));
+        to += at - from;
+        to[0] = '%';
+        to[1] = '%';
+        to += ((masks.percents >> at) & 1) * 2;
+        from = at + (at < take ? 1 : 0);
+        StoreBlock(to, LoadBlock(p + from));
+        specials &= specials - 1;
+      }
+      while (specials != 0) {
+        unsigned at = static_cast<unsigned>(__builtin_ctz(specials));
+        specials &= specials - 1;
+        to += at - from;
+        to[0] = '%';
+        to[1] = '%';
+        to += ((masks.percents >> at) & 1) * 2;
+        from = at + 1;
+        StoreBlock(to, LoadBlock(p + from));
+      }
+      to += take - from;
+      n += static_cast<unsigned>(to - out);
+      out = to;
+      p += take;
+      if (take < kBlockSize) break;
+    }
+    // Inside a piece and well below its limit, the input goes a block at a
+    // time: the whole block is stored, the ordinary bytes before the first
+    // special one are counted, and a percent sign or carriage return there
+    // is dealt with on the spot. Bytes stored beyond out are overwritten
+    // later and never written out.
+    while (n != 0 && n + kBlockStepRoom < kMaxPieceLength &&
+           end - p > static_cast<ptrdiff_t>(kBlockSize)) {
+      Block block = LoadBlock(p);
+      StoreBlock(out, block);
+      unsigned ordinary = OrdinaryBytesAtStart(block);
+      unsigned kind = ordinary < kBlockSize ? kinds[p[ordinary]] : unsigned{kOrdinary};
+      if (kind >= kLineFeed) {
+        p += ordinary;
+        out += ordinary;
+        n += ordinary;
+        break;
+      }
+      out[ordinary] = '%';
+      out[ordinary + 1] = '%';
+      p += ordinary + (ordinary < kBlockSize ? 1 : 0);
+      unsigned written = ordinary + (ordinary < kBlockSize ? kOutputLength[kind] : 0);
+      out += written;
+      n += written;
+    }
+    if (p == end) break;
+
+    // Everything else goes one byte at a time.
     uint8_t c = *p++;
     uint8_t kind = kinds[c];
     if (kind == kOrdinary) {
-      if (n == 0) StartPiece();
-      // Copy the run of ordinary bytes that follows, up to the piece limit.
-      char* out = gStage + gStageUsed;
-      char* const first = out;
+      if (n == 0) out = StartPiece(out);
       *out++ = static_cast<char>(c);
-      size_t room = static_cast<size_t>(kMaxPieceLength - n - 1);
-      size_t left = static_cast<size_t>(end - p);
-      const uint8_t* const runEnd = p + (left < room ? left : room);
-      while (p < runEnd && kinds[*p] == kOrdinary) *out++ = static_cast<char>(*p++);
-      uint16_t copied = static_cast<uint16_t>(out - first);
-      gStageUsed = static_cast<uint16_t>(gStageUsed + copied);
-      n = static_cast<uint8_t>(n + copied);
-      if (n == kMaxPieceLength) {
+      if (++n == kMaxPieceLength) {
         n = 0;
-        if (!EndPiece(true)) {
-          outcome = kChunkWriteFailed;
-          break;
-        }
+        out = EndPiece(out, true);
       }
     } else if (kind == kLineFeed) {
       bool holdsText = n != 0;
       n = 0;
-      if (!EndPiece(holdsText)) {
-        outcome = kChunkWriteFailed;
-        break;
-      }
+      out = EndPiece(out, holdsText);
     } else if (kind == kPercent) {
       // The doubled sign would not leave room for the closing zero of a
       // 127-character piece: the piece ends before it and the pair opens the
       // next one, so a pair is never split between two lines.
       if (n == kMaxPieceLength - 1) {
         n = 0;
-        if (!EndPiece(true)) {
-          outcome = kChunkWriteFailed;
-          break;
-        }
+        out = EndPiece(out, true);
+        if (out == nullptr) return kChunkWriteFailed;
       }
-      if (n == 0) StartPiece();
-      gStage[gStageUsed++] = '%';
-      gStage[gStageUsed++] = '%';
-      n = static_cast<uint8_t>(n + 2);
+      if (n == 0) out = StartPiece(out);
+      out[0] = '%';
+      out[1] = '%';
+      out += 2;
+      n += 2;
       if (n == kMaxPieceLength) {
         n = 0;
-        if (!EndPiece(true)) {
-          outcome = kChunkWriteFailed;
-          break;
-        }
+        out = EndPiece(out, true);
       }
     } else if (kind == kEndOfText) {
-      outcome = kChunkEndOfText;
-      break;
+      loop.out = out;
+      loop.length = static_cast<uint16_t>(n);
+      return kChunkEndOfText;
     }
     // A carriage return is skipped.
+    if (out == nullptr) return kChunkWriteFailed;
   }
-  pieceLength = n;
-  return outcome;
+  loop.out = out;
+  loop.length = static_cast<uint16_t>(n);
+  return kChunkUsedUp;
 }
 
 }  // namespace
 
 PrefixOutcome PrefixLines(InputFile& file, const char* prefix) {
   SetPrefix(prefix);
-  uint8_t pieceLength = 0;
+  PieceLoop loop = {gStage, 0};
   for (;;) {
     const uint8_t* data = nullptr;
     int32_t got = ReadInputChunk(file, &data);
     if (got < 0) {
       // The pieces finished before the failure are written; the unfinished
       // one is dropped.
-      gStageUsed = gPieceStart;
-      FlushStage();
+      FlushStage(gPieceStart);
       FlushStdout();
       return kPrefixReadFailed;
     }
     if (got == 0) break;
-    ChunkOutcome outcome = PrefixChunk(data, data + got, pieceLength);
+    ChunkOutcome outcome = PrefixChunk(data, data + got, loop);
     if (outcome == kChunkWriteFailed) return kPrefixWriteFailed;
     if (outcome == kChunkEndOfText) break;
   }
   // The read that found no more data ends the last piece, empty or not.
-  if (!EndPiece(pieceLength != 0) || !FlushStage() || !FlushStdout()) return kPrefixWriteFailed;
+  char* out = EndPiece(loop.out, loop.length != 0);
+  if (out == nullptr || FlushStage(out) == nullptr || !FlushStdout()) return kPrefixWriteFailed;
   return kPrefixDone;
 }

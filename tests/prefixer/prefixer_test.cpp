@@ -31,7 +31,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
-class PrefixerTest : public ::testing::Test {
+// Every test runs against both builds of the filter.
+class PrefixerTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/prefixer_test.XXXXXX";
@@ -64,10 +65,10 @@ class PrefixerTest : public ::testing::Test {
       dup2(out, 1);
       dup2(err, 2);
       std::vector<char*> argv;
-      argv.push_back(const_cast<char*>(PREFIXER_BINARY));
+      argv.push_back(const_cast<char*>(GetParam()));
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);
-      execv(PREFIXER_BINARY, argv.data());
+      execv(GetParam(), argv.data());
       _exit(127);
     }
     RunResult result;
@@ -136,7 +137,7 @@ struct EdgeCase {
   std::string expected;
 };
 
-TEST_F(PrefixerTest, EdgeCases) {
+TEST_P(PrefixerTest, EdgeCases) {
   const std::string x126 = Repeat('x', 126);
   const std::string x127 = Repeat('x', 127);
   const EdgeCase cases[] = {
@@ -159,6 +160,8 @@ TEST_F(PrefixerTest, EdgeCases) {
       {"percent at 125 fills the line", Repeat('x', 125) + "%\nb", "P",
        "P " + Repeat('x', 125) + "%%\r\n\r\nP b\r\n"},
       {"percent after a split", x127 + "%", "P", "P " + x127 + "\r\nP %%\r\n"},
+      {"run of percent signs across the limit", Repeat('x', 100) + Repeat('%', 20) + "\n", "P",
+       "P " + Repeat('x', 100) + Repeat('%', 26) + "\r\nP " + Repeat('%', 14) + "\r\n\r\n"},
       {"carriage returns dropped", "a\r\n\rb\rc\r\n\r", "P", "P a\r\nP bc\r\n\r\n"},
       {"carriage returns do not count", Repeat('x', 100) + Repeat('\r', 50) + "y", std::nullopt,
        Repeat('x', 100) + "y\r\n"},
@@ -190,13 +193,13 @@ TEST_F(PrefixerTest, EdgeCases) {
   }
 }
 
-TEST_F(PrefixerTest, ArgumentsBeyondTheSecondAreIgnored) {
+TEST_P(PrefixerTest, ArgumentsBeyondTheSecondAreIgnored) {
   RunResult r = Run({InputFile("a\n"), "P", "extra", "more"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "P a\r\n\r\n");
 }
 
-TEST_F(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
+TEST_P(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
   const std::vector<std::vector<std::string>> runs = {
       {}, {PathOf("no such file")}, {PathOf("no such file"), "P"}, {""}};
   for (const auto& args : runs) {
@@ -209,7 +212,7 @@ TEST_F(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
 
 // A read that fails (a directory opens but cannot be read) ends the run with
 // code 2 and a line naming the file; nothing reaches standard output.
-TEST_F(PrefixerTest, FailedReadEndsWithCode2) {
+TEST_P(PrefixerTest, FailedReadEndsWithCode2) {
   std::string subdir = PathOf("folder");
   ASSERT_EQ(mkdir(subdir.c_str(), 0755), 0);
   RunResult r = Run({subdir, "P"});
@@ -222,7 +225,7 @@ TEST_F(PrefixerTest, FailedReadEndsWithCode2) {
 
 // Output that cannot be written is an error, whether the failure comes while
 // copying (a large file) or only when the last output is flushed (a small one).
-TEST_F(PrefixerTest, FailedWriteEndsWithCode2) {
+TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " 100%\n";
   const std::string inputs[] = {"", "a\n", big};
@@ -254,6 +257,8 @@ std::string RandomInput(std::mt19937& random) {
     int p = pick(random);
     if (p < lineFeedChance) {
       s += '\n';
+    } else if (p == 99 && pick(random) < 10) {
+      s += std::string(static_cast<size_t>(pick(random) % 40), '%');
     } else if (p < 15) {
       s += '%';
     } else if (p < 20) {
@@ -271,7 +276,7 @@ std::string RandomInput(std::mt19937& random) {
   return s;
 }
 
-TEST_F(PrefixerTest, RandomFilesKeepTheirTextAndLineLimit) {
+TEST_P(PrefixerTest, RandomFilesKeepTheirTextAndLineLimit) {
   std::mt19937 random(20260101);
   const std::optional<std::string> prefixes[] = {std::nullopt, "", "P", "echo two",
                                                  std::string(5000, 'L') + "%"};
@@ -315,5 +320,12 @@ TEST_F(PrefixerTest, RandomFilesKeepTheirTextAndLineLimit) {
     ASSERT_EQ(r.out, ExpectedOutput(input, prefix));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, PrefixerTest,
+                         ::testing::Values(PREFIXER_BINARY, PREFIXER_WORD_BLOCKS_BINARY),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return info.index == 0 ? std::string("AsBuilt")
+                                                  : std::string("WordBlocks");
+                         });
 
 }  // namespace
