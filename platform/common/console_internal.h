@@ -22,8 +22,12 @@ uint16_t VideoSegmentNow();
 // Low byte of the BIOS column count.
 uint8_t ScreenColumnsNow();
 
-inline uint8_t WindowLeft(uint16_t corner) { return static_cast<uint8_t>(corner); }
-inline uint8_t WindowTop(uint16_t corner) { return static_cast<uint8_t>(corner >> 8); }
+inline uint8_t WindowLeft(uint16_t corner) {
+  return static_cast<uint8_t>(corner);
+}
+inline uint8_t WindowTop(uint16_t corner) {
+  return static_cast<uint8_t>(corner >> 8);
+}
 
 // Drops a held key and a pending scan code (keys.cpp).
 void ForgetHeldKeys();

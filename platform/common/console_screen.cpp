@@ -11,7 +11,9 @@ const uint16_t kWholeScreenBottomRight = (24 << 8) | 79;
 
 bool gStarted = false;
 
-uint16_t Word(uint8_t high, uint8_t low) { return static_cast<uint16_t>(high << 8 | low); }
+uint16_t Word(uint8_t high, uint8_t low) {
+  return static_cast<uint16_t>(high << 8 | low);
+}
 
 // int 10h 06h (up) or 07h (down) over the given rows of the window's columns.
 void ScrollRows(uint8_t function, uint8_t lines, uint8_t top, uint8_t bottom) {
@@ -67,10 +69,12 @@ void PlaceCursor(uint8_t column, uint8_t row) {
 
 uint16_t VideoSegmentNow() {
   return FarReadByte(kBiosDataSegment, kBiosVideoModeOffset) == 7 ? kMonoVideoSegment
-                                                                   : kColourVideoSegment;
+                                                                  : kColourVideoSegment;
 }
 
-uint8_t ScreenColumnsNow() { return FarReadByte(kBiosDataSegment, kBiosScreenColumnsOffset); }
+uint8_t ScreenColumnsNow() {
+  return FarReadByte(kBiosDataSegment, kBiosScreenColumnsOffset);
+}
 
 }  // namespace console
 

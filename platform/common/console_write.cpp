@@ -19,9 +19,7 @@ struct Teletype {
   uint16_t segment;
   uint8_t screenColumns;
 
-  uint16_t CellOffset() const {
-    return static_cast<uint16_t>((row * screenColumns + column) * 2);
-  }
+  uint16_t CellOffset() const { return static_cast<uint16_t>((row * screenColumns + column) * 2); }
 
   // At the window's bottom the window moves up a line; the new line takes
   // the attribute of the cell under the cursor, as the BIOS teletype does.
@@ -32,8 +30,8 @@ struct Teletype {
     }
     BiosRegisters regs = {};
     regs.ax = 0x0601;
-    regs.bx = static_cast<uint16_t>(FarReadByte(segment, static_cast<uint16_t>(CellOffset() + 1))
-                                    << 8);
+    regs.bx =
+        static_cast<uint16_t>(FarReadByte(segment, static_cast<uint16_t>(CellOffset() + 1)) << 8);
     regs.cx = static_cast<uint16_t>(top << 8 | left);
     regs.dx = static_cast<uint16_t>(bottom << 8 | right);
     CallVideoBios(regs);

@@ -26,7 +26,9 @@ void PutWord(uint32_t linear, uint16_t value) {
 
 }  // namespace
 
-uint8_t* Memory() { return gMemory; }
+uint8_t* Memory() {
+  return gMemory;
+}
 
 void PowerOn() {
   memset(gMemory, 0, sizeof gMemory);
@@ -49,10 +51,18 @@ void PowerOn() {
   gStatusBits = 0;
 }
 
-void SetObserver(Observer* observer) { gObserver = observer; }
-void SetKeyboard(Keyboard* keyboard) { gKeyboard = keyboard; }
-void SetActivation(void (*activate)()) { gActivation = activate; }
-void SetVgaPresent(bool present) { gVga = present; }
+void SetObserver(Observer* observer) {
+  gObserver = observer;
+}
+void SetKeyboard(Keyboard* keyboard) {
+  gKeyboard = keyboard;
+}
+void SetActivation(void (*activate)()) {
+  gActivation = activate;
+}
+void SetVgaPresent(bool present) {
+  gVga = present;
+}
 
 void Activate() {
   if (gActivated) return;
@@ -60,9 +70,15 @@ void Activate() {
   if (gActivation != nullptr) gActivation();
 }
 
-Observer* CurrentObserver() { return gObserver; }
-Keyboard* CurrentKeyboard() { return gKeyboard; }
-bool VgaPresent() { return gVga; }
+Observer* CurrentObserver() {
+  return gObserver;
+}
+Keyboard* CurrentKeyboard() {
+  return gKeyboard;
+}
+bool VgaPresent() {
+  return gVga;
+}
 
 uint32_t Linear(uint16_t segment, uint16_t offset) {
   return (static_cast<uint32_t>(segment) * 16 + offset) & (kMemorySize - 1);
@@ -76,16 +92,26 @@ void StoreByte(uint32_t linear, uint8_t value) {
   }
 }
 
-uint8_t VideoMode() { return gMemory[kBiosVideoMode]; }
+uint8_t VideoMode() {
+  return gMemory[kBiosVideoMode];
+}
 
 uint16_t VideoSegment() {
   return gMemory[kBiosVideoMode] == 7 ? kMonoVideoSegment : kColourVideoSegment;
 }
 
-uint8_t CursorColumn() { return gMemory[kBiosCursorPages]; }
-uint8_t CursorRow() { return gMemory[kBiosCursorPages + 1]; }
-uint8_t ScreenColumns() { return gMemory[kBiosColumns]; }
-uint8_t ScreenRows() { return static_cast<uint8_t>(gMemory[kBiosRowsLess1] + 1); }
+uint8_t CursorColumn() {
+  return gMemory[kBiosCursorPages];
+}
+uint8_t CursorRow() {
+  return gMemory[kBiosCursorPages + 1];
+}
+uint8_t ScreenColumns() {
+  return gMemory[kBiosColumns];
+}
+uint8_t ScreenRows() {
+  return static_cast<uint8_t>(gMemory[kBiosRowsLess1] + 1);
+}
 
 uint32_t CellAddress(uint8_t column, uint8_t row) {
   uint32_t offset = (static_cast<uint32_t>(row) * ScreenColumns() + column) * 2;

@@ -60,8 +60,8 @@ void SetActivation(void (*activate)());
 // Linear address of a cell of the text screen in the current mode's video
 // segment (0-based column and row; columns from the BIOS data area).
 uint32_t CellAddress(uint8_t column, uint8_t row);
-uint8_t ScreenColumns();   // 0040:004A
-uint8_t ScreenRows();      // 0040:0084 + 1
+uint8_t ScreenColumns();  // 0040:004A
+uint8_t ScreenRows();     // 0040:0084 + 1
 
 // Which display adapter int 10h reports: an EGA/VGA (the power-on default;
 // int 10h 12h BL=10h answers BL=0, and 1Ah answers AL=1Ah, BL=8) or a plain
@@ -71,9 +71,9 @@ void SetVgaPresent(bool present);
 
 // The state a presenter shows, read from the BIOS data area.
 uint8_t VideoMode();
-uint16_t VideoSegment();   // 0xB000 in mode 7, else 0xB800
-uint8_t CursorColumn();    // page 0, 0-based
-uint8_t CursorRow();       // page 0, 0-based; >= 25 means off the screen
+uint16_t VideoSegment();  // 0xB000 in mode 7, else 0xB800
+uint8_t CursorColumn();   // page 0, 0-based
+uint8_t CursorRow();      // page 0, 0-based; >= 25 means off the screen
 
 }  // namespace pcmodel
 

@@ -15,7 +15,7 @@ const uint32_t kBiosColumns = 0x44A;      // 16 bits
 const uint32_t kBiosCursorPages = 0x450;  // 8 pages x (column, row)
 const uint32_t kBiosCursorShape = 0x460;  // 16 bits: end line, start line
 const uint32_t kBiosActivePage = 0x462;
-const uint32_t kBiosCrtcPort = 0x463;     // 16 bits
+const uint32_t kBiosCrtcPort = 0x463;  // 16 bits
 const uint32_t kBiosRowsLess1 = 0x484;
 
 const uint32_t kVideoStart = 0xB0000;

@@ -6,11 +6,19 @@ namespace pcmodel {
 
 namespace {
 
-uint8_t Low(uint16_t word) { return static_cast<uint8_t>(word); }
-uint8_t High(uint16_t word) { return static_cast<uint8_t>(word >> 8); }
-uint16_t Word(uint8_t high, uint8_t low) { return static_cast<uint16_t>(high << 8 | low); }
+uint8_t Low(uint16_t word) {
+  return static_cast<uint8_t>(word);
+}
+uint8_t High(uint16_t word) {
+  return static_cast<uint8_t>(word >> 8);
+}
+uint16_t Word(uint8_t high, uint8_t low) {
+  return static_cast<uint16_t>(high << 8 | low);
+}
 
-uint8_t* Bios() { return Memory(); }
+uint8_t* Bios() {
+  return Memory();
+}
 
 // Modes whose rows are 40 characters wide; all others have 80.
 bool IsNarrowMode(uint8_t mode) {

@@ -28,8 +28,7 @@ class EventLog : public pcmodel::Observer {
     gEvents.push_back({EventKind::kPortRead, 0, port, value});
   }
   void OnInterruptFlag(bool enabled) override {
-    gEvents.push_back(
-        {enabled ? EventKind::kInterruptsOn : EventKind::kInterruptsOff, 0, 0, 0});
+    gEvents.push_back({enabled ? EventKind::kInterruptsOn : EventKind::kInterruptsOff, 0, 0, 0});
   }
   void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override {
     gEvents.push_back({EventKind::kScroll, 0, 0, 0});
@@ -85,7 +84,9 @@ class ScriptedKeyboard : public pcmodel::Keyboard {
 EventLog gEventLog;
 ScriptedKeyboard gKeyboard;
 
-uint8_t* Bios() { return pcmodel::Memory() + 0x400; }
+uint8_t* Bios() {
+  return pcmodel::Memory() + 0x400;
+}
 
 uint8_t* CellBytes(uint8_t column, uint8_t row) {
   return pcmodel::Memory() + pcmodel::CellAddress(column, row);
@@ -112,16 +113,26 @@ void Reset() {
   ResetProcess();
 }
 
-void SetBiosByte(uint16_t offset, uint8_t value) { Bios()[offset] = value; }
-uint8_t BiosByte(uint16_t offset) { return Bios()[offset]; }
-void UseCga(bool cga) { pcmodel::SetVgaPresent(!cga); }
+void SetBiosByte(uint16_t offset, uint8_t value) {
+  Bios()[offset] = value;
+}
+uint8_t BiosByte(uint16_t offset) {
+  return Bios()[offset];
+}
+void UseCga(bool cga) {
+  pcmodel::SetVgaPresent(!cga);
+}
 
 uint16_t Cell(uint8_t column, uint8_t row) {
   const uint8_t* cell = CellBytes(column, row);
   return static_cast<uint16_t>(cell[1] << 8 | cell[0]);
 }
-uint8_t Char(uint8_t column, uint8_t row) { return CellBytes(column, row)[0]; }
-uint8_t Attr(uint8_t column, uint8_t row) { return CellBytes(column, row)[1]; }
+uint8_t Char(uint8_t column, uint8_t row) {
+  return CellBytes(column, row)[0];
+}
+uint8_t Attr(uint8_t column, uint8_t row) {
+  return CellBytes(column, row)[1];
+}
 
 void SetCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) {
   uint8_t* cell = CellBytes(column, row);
@@ -164,9 +175,15 @@ std::vector<uint8_t> ScreenBytes() {
   return std::vector<uint8_t>(start, start + 4000);
 }
 
-uint8_t CursorCol() { return pcmodel::CursorColumn(); }
-uint8_t CursorRow() { return pcmodel::CursorRow(); }
-bool CursorHidden() { return pcmodel::CursorRow() >= 25; }
+uint8_t CursorCol() {
+  return pcmodel::CursorColumn();
+}
+uint8_t CursorRow() {
+  return pcmodel::CursorRow();
+}
+bool CursorHidden() {
+  return pcmodel::CursorRow() >= 25;
+}
 
 void SetCursor(uint8_t column, uint8_t row) {
   Bios()[0x50] = column;
@@ -185,16 +202,34 @@ void TypeKey(int key) {
   }
 }
 
-void TypeBiosWord(uint16_t word) { gScript.push_back(word); }
-void TypeBreak() { gScript.push_back(0x0000); }
-size_t KeysLeft() { return gScript.size(); }
-bool ScriptRanDry() { return gRanDry; }
-void SetDryPollLimit(uint32_t polls) { gDryPollLimit = polls; }
-uint32_t KeyPolls() { return gPolls; }
-void SetPollHook(std::function<void()> hook) { gPollHook = std::move(hook); }
+void TypeBiosWord(uint16_t word) {
+  gScript.push_back(word);
+}
+void TypeBreak() {
+  gScript.push_back(0x0000);
+}
+size_t KeysLeft() {
+  return gScript.size();
+}
+bool ScriptRanDry() {
+  return gRanDry;
+}
+void SetDryPollLimit(uint32_t polls) {
+  gDryPollLimit = polls;
+}
+uint32_t KeyPolls() {
+  return gPolls;
+}
+void SetPollHook(std::function<void()> hook) {
+  gPollHook = std::move(hook);
+}
 
-const std::vector<Event>& Events() { return gEvents; }
-void ClearEvents() { gEvents.clear(); }
+const std::vector<Event>& Events() {
+  return gEvents;
+}
+void ClearEvents() {
+  gEvents.clear();
+}
 
 std::string EventText() {
   std::string text;

@@ -84,7 +84,7 @@ void SetCursor(uint8_t column, uint8_t row);
 // ---- The keyboard ------------------------------------------------------------------
 // Keys go into a script that int 16h hands out in order.
 void TypeText(const std::string& text);  // each character as a key
-void TypeKey(int key);  // as KeyCode: 1..255 a character, -scan an extended key (-72 Up)
+void TypeKey(int key);             // as KeyCode: 1..255 a character, -scan an extended key (-72 Up)
 void TypeBiosWord(uint16_t word);  // scan << 8 | character, exactly as int 16h gives it
 void TypeBreak();                  // Ctrl-Break (the BIOS word 0x0000)
 size_t KeysLeft();                 // scripted keys not yet read

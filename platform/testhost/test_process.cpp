@@ -55,23 +55,51 @@ void ResetProcess() {
   gHeapMismatches = 0;
 }
 
-void SetParams(const std::vector<std::string>& params) { gParams = params; }
-const std::string& Stdout() { return gStdout; }
-void ClearStdout() { gStdout.clear(); }
-const std::string& Stderr() { return gStderr; }
-void StdoutIsScreen(bool screen) { gStdoutIsScreen = screen; }
+void SetParams(const std::vector<std::string>& params) {
+  gParams = params;
+}
+const std::string& Stdout() {
+  return gStdout;
+}
+void ClearStdout() {
+  gStdout.clear();
+}
+const std::string& Stderr() {
+  return gStderr;
+}
+void StdoutIsScreen(bool screen) {
+  gStdoutIsScreen = screen;
+}
 
-void FailStdoutAfter(size_t bytes) { gStdoutFailAfter = bytes; }
+void FailStdoutAfter(size_t bytes) {
+  gStdoutFailAfter = bytes;
+}
 
-void SetClock(int32_t seconds) { gClock = seconds; }
-void AdvanceClock(int32_t seconds) { gClock += seconds; }
-int32_t Clock() { return gClock; }
-const std::vector<int32_t>& IdleDeadlines() { return gIdleDeadlines; }
+void SetClock(int32_t seconds) {
+  gClock = seconds;
+}
+void AdvanceClock(int32_t seconds) {
+  gClock += seconds;
+}
+int32_t Clock() {
+  return gClock;
+}
+const std::vector<int32_t>& IdleDeadlines() {
+  return gIdleDeadlines;
+}
 
-size_t HeapBytesOutstanding() { return gHeapOutstanding; }
-size_t HeapBlocksOutstanding() { return gBlocks.size(); }
-void SetHeapLimit(size_t bytes) { gHeapLimit = bytes; }
-size_t HeapFreeMismatches() { return gHeapMismatches; }
+size_t HeapBytesOutstanding() {
+  return gHeapOutstanding;
+}
+size_t HeapBlocksOutstanding() {
+  return gBlocks.size();
+}
+void SetHeapLimit(size_t bytes) {
+  gHeapLimit = bytes;
+}
+size_t HeapFreeMismatches() {
+  return gHeapMismatches;
+}
 
 }  // namespace testmachine
 
@@ -86,7 +114,9 @@ const char* ParamStr(uint8_t index) {
   return gParams[index - 1].c_str();
 }
 
-uint8_t RunEndCode() { return gRunEndCode; }
+uint8_t RunEndCode() {
+  return gRunEndCode;
+}
 
 void EndRun(uint8_t code) {
   if (gRunEndCode == 0) gRunEndCode = code;
@@ -114,7 +144,9 @@ bool WriteStdoutText(const char* text) {
   return true;
 }
 
-bool FlushStdout() { return !gStdoutFailed; }
+bool FlushStdout() {
+  return !gStdoutFailed;
+}
 
 void WriteStderrLine(const char* text) {
   gStderr += text;
@@ -144,7 +176,9 @@ int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
   }
 }
 
-const char* InputErrorText(const InputFile& file) { return strerror(file.error); }
+const char* InputErrorText(const InputFile& file) {
+  return strerror(file.error);
+}
 
 void CloseInputFile(InputFile& file) {
   if (file.handle >= 0) close(file.handle);
@@ -172,7 +206,9 @@ void FreeBlock(void* block, uint16_t bytes) {
   free(block);
 }
 
-int32_t CalendarSeconds() { return gClock; }
+int32_t CalendarSeconds() {
+  return gClock;
+}
 
 void IdleUntil(int32_t deadline) {
   gIdleDeadlines.push_back(deadline);

@@ -10,11 +10,11 @@ using Keys = ConsoleTest;
 
 TEST_F(Keys, ReadKeyByteGivesCharactersAndExtendedKeysAsZeroThenScanCode) {
   testmachine::TypeText("a");
-  testmachine::TypeKey(-72);              // Up
-  testmachine::TypeBiosWord(0x1C0D);      // Enter
-  testmachine::TypeBiosWord(0x5300);      // Del
-  testmachine::TypeBiosWord(0x2E03);      // Ctrl-C is a character here
-  testmachine::TypeKey(0xE9);             // a code page character
+  testmachine::TypeKey(-72);          // Up
+  testmachine::TypeBiosWord(0x1C0D);  // Enter
+  testmachine::TypeBiosWord(0x5300);  // Del
+  testmachine::TypeBiosWord(0x2E03);  // Ctrl-C is a character here
+  testmachine::TypeKey(0xE9);         // a code page character
   const uint8_t expected[] = {'a', 0, 72, 13, 0, 83, 3, 0xE9};
   for (uint8_t byte : expected) EXPECT_EQ(ReadKeyByte(), byte);
   EXPECT_EQ(testmachine::KeysLeft(), 0u);

@@ -12,10 +12,9 @@ TEST_F(ScreenOps, SetWindowAcceptsOnlyCornersOnTheScreenInOrder) {
     bool accepted;
   };
   const Case cases[] = {
-      {1, 1, 80, 25, true},   {11, 6, 30, 15, true},  {5, 5, 5, 5, true},
-      {80, 25, 80, 25, true}, {0, 1, 10, 10, false},  {1, 0, 10, 10, false},
-      {1, 1, 81, 25, false},  {1, 1, 80, 26, false},  {10, 1, 9, 5, false},
-      {1, 10, 5, 9, false},   {-1, 1, 10, 10, false}, {1, 1, 300, 5, false},
+      {1, 1, 80, 25, true},  {11, 6, 30, 15, true}, {5, 5, 5, 5, true},     {80, 25, 80, 25, true},
+      {0, 1, 10, 10, false}, {1, 0, 10, 10, false}, {1, 1, 81, 25, false},  {1, 1, 80, 26, false},
+      {10, 1, 9, 5, false},  {1, 10, 5, 9, false},  {-1, 1, 10, 10, false}, {1, 1, 300, 5, false},
   };
   for (const Case& c : cases) {
     testmachine::Reset();
@@ -63,10 +62,9 @@ TEST_F(ScreenOps, MoveCursorIsWindowRelativeAndIgnoresPlacesOutside) {
     uint8_t column, row;  // screen, when it moves
   };
   const Case cases[] = {
-      {1, 1, true, 10, 5},     {20, 10, true, 29, 14}, {5, 3, true, 14, 7},
-      {21, 1, false, 0, 0},    {1, 11, false, 0, 0},   {0, 1, false, 0, 0},
-      {1, 0, false, 0, 0},     {255, 1, false, 0, 0},  {1, 255, false, 0, 0},
-      {250, 250, false, 0, 0},
+      {1, 1, true, 10, 5},   {20, 10, true, 29, 14},  {5, 3, true, 14, 7}, {21, 1, false, 0, 0},
+      {1, 11, false, 0, 0},  {0, 1, false, 0, 0},     {1, 0, false, 0, 0}, {255, 1, false, 0, 0},
+      {1, 255, false, 0, 0}, {250, 250, false, 0, 0},
   };
   SetWindow(11, 6, 30, 15);
   for (const Case& c : cases) {
@@ -110,7 +108,8 @@ TEST_F(ScreenOps, InsertAndDeleteLineMoveOnlyTheWindowRowsFromTheCursorDown) {
     } else {
       DeleteLine();
     }
-    SCOPED_TRACE(testing::Message() << (c.insert ? "insert" : "delete") << " at " << int(c.cursorY));
+    SCOPED_TRACE(testing::Message()
+                 << (c.insert ? "insert" : "delete") << " at " << int(c.cursorY));
     for (uint8_t row = 0; row < 25; ++row) {
       for (uint8_t column = 0; column < 80; ++column) {
         uint16_t expected = PatternCell(column, row);

@@ -10,7 +10,9 @@ namespace {
 
 using Write = ConsoleTest;
 
-void Put(const char* text) { ConsoleWrite(text, static_cast<uint16_t>(strlen(text))); }
+void Put(const char* text) {
+  ConsoleWrite(text, static_cast<uint16_t>(strlen(text)));
+}
 
 TEST_F(Write, WritesAtTheCursorKeepingEachCellsAttribute) {
   FillPattern();
@@ -38,7 +40,9 @@ TEST_F(Write, ControlCharactersMoveTheCursorAsATeletype) {
       {"ab\nc", "ab          ", "  c         ", 3, 1},
       {"ab\bX", "aX          ", "            ", 2, 0},
       {"\b\bX", "X           ", "            ", 1, 0},
-      {"a\x07" "b", "ab          ", "            ", 2, 0},
+      {"a\x07"
+       "b",
+       "ab          ", "            ", 2, 0},
       {"a\tb", "a       b   ", "            ", 9, 0},
   };
   for (const Case& c : cases) {

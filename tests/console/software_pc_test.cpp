@@ -124,7 +124,9 @@ TEST_F(SoftwarePc, ScrollServicesMoveTheWindowsRows) {
 }
 
 int gActivations = 0;
-void CountActivation() { ++gActivations; }
+void CountActivation() {
+  ++gActivations;
+}
 
 TEST_F(SoftwarePc, ActivationRunsOnceBeforeTheFirstService) {
   gActivations = 0;

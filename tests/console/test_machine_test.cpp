@@ -1,9 +1,10 @@
 // The test machine's process side: parameters, output capture, the heap and
 // the clock.
+#include "test_machine.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/process.h"
-#include "test_machine.h"
 
 namespace {
 
