@@ -73,6 +73,10 @@ int RunBlanker() {
     }
   }
 
+  // Ctrl-Break or Ctrl-C ends the blanker as the platform's break handling
+  // ends any program: at once, with the screen left as it is.
+  if (RunEndCode() != 0) return 0;
+
   ReadKeyByte();
   if (KeyWaiting()) ReadKeyByte();  // the scan code of an extended key
   RestoreScreen(ScreenCopy);

@@ -199,10 +199,17 @@ TEST_F(Blanker, RedirectedOutputGetsTheTextPerShowingAndTheScreenStaysDark) {
   EXPECT_EQ(testmachine::ScreenBytes(), before);
 }
 
-TEST_F(Blanker, BreakEndsTheRunWithTheBreakCode) {
-  testmachine::TypeBreak();
-  EXPECT_EQ(RunBlanker(), 0);
-  EXPECT_EQ(RunEndCode(), 255);
+TEST_F(Blanker, BreakEndsTheRunAtOnceWithTheBreakCode) {
+  testmachine::FillScreen('#', 0x1E);
+  int passes = 0;
+  testmachine::SetPollHook([&] {
+    if (++passes == 3) testmachine::TypeBreak();
+  });
+  EXPECT_EQ(testmachine::RunProgram(), 255);
+  // The screen is left as the break found it: dark but for the text and the
+  // break's "^C".
+  EXPECT_EQ(testmachine::ScreenText().find('#'), std::string::npos);
+  EXPECT_NE(testmachine::ScreenText().find("^C"), std::string::npos);
 }
 
 }  // namespace
