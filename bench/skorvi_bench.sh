@@ -19,40 +19,50 @@ case $skorvi in /*) ;; *) skorvi=$PWD/$skorvi ;; esac
 work=$(mktemp -d /tmp/skorvi_bench.XXXXXX)
 trap 'rm -rf "$work"' EXIT INT TERM
 
-# The template tree.
+# The template tree, one mkdir and one touch for each first-level directory.
 mkdir "$work/template"
-i=0
-while [ $i -lt 100 ]; do
+subdirs=$(seq 0 19)
+with_file=$(seq 0 3 19)
+for i in $(seq 0 99); do
   for first in "pixel.$i" "other.$i"; do
-    j=0
-    while [ $j -lt 20 ]; do
-      mkdir -p "$work/template/$first/d$j"
-      [ $((j % 3)) -eq 0 ] && : > "$work/template/$first/d$j/pic.pk"
-      j=$((j + 1))
-    done
+    (cd "$work/template" && mkdir -p $(for j in $subdirs; do echo "$first/d$j"; done) &&
+      touch $(for j in $with_file; do echo "$first/d$j/pic.pk"; done))
   done
-  i=$((i + 1))
 done
 expected=$(( 100 * 7 ))
 
-now_ns() { date +%s%N; }
-
-# Runs one command in $work on a fresh copy named base; prints
-# "<nanoseconds> <lines of output>".
+# Runs one command in $work on a fresh copy named base, its output into a
+# file; prints "<wall ns> <cpu ns> <lines of output>". The processor time
+# (user and system, from the child's resource usage) holds steady on a busy
+# machine where the wall time does not.
 time_one() {
   rm -rf "$work/base"
   cp -a "$work/template" "$work/base"
   sync
-  start=$(now_ns)
-  lines=$(cd "$work" && "$@" | wc -l)
-  end=$(now_ns)
-  echo "$((end - start)) $lines"
+  python3 - "$work" "$@" <<'PY'
+import os, sys, time
+work, argv = sys.argv[1], sys.argv[2:]
+with open(os.path.join(work, "out"), "wb") as out:
+    start = time.perf_counter_ns()
+    pid = os.fork()
+    if pid == 0:
+        os.chdir(work)
+        os.dup2(out.fileno(), 1)
+        os.execvp(argv[0], argv)
+    _, status, usage = os.wait4(pid, 0)
+    wall = time.perf_counter_ns() - start
+if os.waitstatus_to_exitcode(status) != 0:
+    sys.exit(f"{argv[0]} ended with {os.waitstatus_to_exitcode(status)}")
+cpu = round((usage.ru_utime + usage.ru_stime) * 1e9)
+with open(os.path.join(work, "out"), "rb") as out:
+    print(wall, cpu, out.read().count(b"\n"))
+PY
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-: > "$work/skorvi.times"
-: > "$work/find.times"
+: > "$work/skorvi.wall"; : > "$work/skorvi.cpu"
+: > "$work/find.wall"; : > "$work/find.cpu"
 run=1
 while [ $run -le "$runs" ]; do
   # Alternate which goes first so that neither always meets a colder cache.
@@ -63,15 +73,18 @@ while [ $run -le "$runs" ]; do
     else
       set -- $(time_one find base -mindepth 3 -maxdepth 3 -path 'base/pixel.*/*/pic.pk' -delete -print)
     fi
-    [ "$2" -eq "$expected" ] || { echo "$tool reported $2 deletions, expected $expected" >&2; exit 1; }
-    echo "$1" >> "$work/$tool.times"
+    [ "$3" -eq "$expected" ] || { echo "$tool reported $3 deletions, expected $expected" >&2; exit 1; }
+    echo "$1" >> "$work/$tool.wall"
+    echo "$2" >> "$work/$tool.cpu"
   done
   run=$((run + 1))
 done
 
-skorvi_ns=$(median < "$work/skorvi.times")
-find_ns=$(median < "$work/find.times")
-awk -v s="$skorvi_ns" -v f="$find_ns" -v n="$runs" -v d="$expected" 'BEGIN {
+awk -v n="$runs" -v d="$expected" \
+  -v sw="$(median < "$work/skorvi.wall")" -v fw="$(median < "$work/find.wall")" \
+  -v sc="$(median < "$work/skorvi.cpu")" -v fc="$(median < "$work/find.cpu")" 'BEGIN {
   printf "tree: 200 first-level dirs (100 match), 20 subdirs each, %d files deleted per run\n", d
-  printf "median of %d runs   skorvi %.2f ms   find %.2f ms   skorvi/find %.2f\n", n, s / 1e6, f / 1e6, s / f
+  printf "median of %d runs on fresh copies    skorvi      find   skorvi/find\n", n
+  printf "  wall time                        %7.2f ms %7.2f ms   %.2f\n", sw / 1e6, fw / 1e6, sw / fw
+  printf "  processor time (user + system)   %7.2f ms %7.2f ms   %.2f\n", sc / 1e6, fc / 1e6, sc / fc
 }'

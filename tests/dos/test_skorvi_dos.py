@@ -26,6 +26,9 @@ TREE = {
     "TEX/FONTS/OTHER/300DPI/PIC.PK": b"not matching: stays",
     "TEX/UPPER/PIXEL.CX/118DPI/PIC.PK": b"4",
     "TEX/QUOTED/PIXEL.Q/1/PIC.PK": b"6",
+    "PATHS/PIXEL.A/1/": b"",
+    "PATHS/PIXEL.A/2/": b"",
+    "PATHS/PIXEL.A/PIC.PK": b"7",
     # "*.*" finds "." and ".." too: entering either at any level would delete
     # one of the decoys around the one file two levels down.
     "PIC.PK": b"root: stays",
@@ -58,6 +61,8 @@ class SkorviTest(ScenarioTest):
                 # Quotes are taken away, and a quoted stretch is one parameter.
                 Case('skorvi "c:\\tex\\quoted" "pixel.*" "pic.pk"'),
                 Case('skorvi "c:\\tex\\fonts pixel.* pic.pk"'),
+                # DOS takes a name with a path from the subdirectory visited.
+                Case("skorvi c:\\paths pixel.* ..\\pic.pk"),
             ])
 
     def test_usage_with_too_few_parameters(self):
@@ -118,6 +123,15 @@ class SkorviTest(ScenarioTest):
         self.assertEqual(quoted.exit_code, 0)
         self.assertEqual(one_word.stdout, USAGE)
         self.assertEqual(one_word.exit_code, 1)
+
+    def test_name_with_a_path_goes_from_the_subdirectory(self):
+        case = self.result.cases[9]
+        # The first subdirectory visited deletes the file one level up; the
+        # second finds nothing left there.
+        self.assertIn(case.stdout, [b"/PATHS\\PIXEL.A\\1\\..\\pic.pk removed\r\n",
+                                    b"/PATHS\\PIXEL.A\\2\\..\\pic.pk removed\r\n"])
+        self.assertEqual(case.exit_code, 0)
+        self.assertFalse((self.result.c_dir / "PATHS/PIXEL.A/PIC.PK").exists())
 
 
 if __name__ == "__main__":

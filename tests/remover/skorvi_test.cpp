@@ -196,6 +196,30 @@ TEST(SkorviWalk, SymbolicLinksAreNotFollowed) {
   EXPECT_TRUE(run.out == a + b || run.out == b + a) << run.out;
 }
 
+// The Unix host erases only an entry of the directory being visited, so a
+// name that holds a path deletes nothing anywhere; "c:" alone names the one
+// drive's current directory, the one visited.
+TEST(SkorviWalk, ANameWithAPathDeletesNothingOnUnix) {
+  SkorviTree tree;
+  tree.File("fonts/pic.pk");
+  tree.File("fonts/pixel.lj/pic.pk");
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  tree.File("fonts/pixel.lj/300dpi/sub/pic.pk");
+  std::vector<std::string> before = tree.Entries();
+  const std::vector<std::string> names = {"..\\pic.pk", "../pic.pk", "sub\\pic.pk",
+                                          tree.Path("fonts/pic.pk"), "c:..\\pic.pk"};
+  for (const std::string& name : names) {
+    RunResult run = tree.Run({"fonts", "pixel.*", name});
+    EXPECT_EQ(run.exitCode, 0) << name;
+    EXPECT_EQ(run.out, "") << name;
+  }
+  EXPECT_EQ(tree.Entries(), before);
+
+  RunResult run = tree.Run({"fonts", "pixel.*", "c:pic.pk"});
+  EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "c:pic.pk"));
+  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+}
+
 // The deletions are made, but their record is lost: the run must not end
 // as if all were well.
 TEST(SkorviOutput, AFailedWriteEndsWithCodeFour) {
