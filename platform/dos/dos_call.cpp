@@ -4,6 +4,11 @@
 namespace doshost {
 
 bool CallDos(DosRegisters& regs) {
+  // A break that no key read has taken ends the program here, as DOS itself
+  // ends one at its next call: a program that never reads keys (the filter,
+  // the remover) can still be stopped, and none goes on after a Ctrl-C that
+  // DOS saw during its own output.
+  if (BreakPending()) EndOnBreak();
   uint8_t failed;
   // BP is saved by hand: some DOS versions do not keep it, and GCC may not
   // name it as a clobber.

@@ -34,6 +34,10 @@ void TakeCommandTail();
 bool TakeBreak();
 bool BreakPending();
 
+// Ends the process at once with exit code 255, as a break does; buffered
+// standard output is dropped.
+[[noreturn]] void EndOnBreak();
+
 }  // namespace doshost
 
 extern "C" {

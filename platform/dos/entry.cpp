@@ -13,6 +13,8 @@ extern Constructor __init_array_end[];
 
 namespace {
 
+const uint8_t kBreakExitCode = 255;
+
 [[noreturn]] void EndProcess(uint8_t code) {
   uint16_t ax = static_cast<uint16_t>(0x4C00 | code);
   asm volatile("int $0x21" : : "a"(ax));
@@ -20,6 +22,16 @@ namespace {
 }
 
 }  // namespace
+
+namespace doshost {
+
+void EndOnBreak() {
+  DosBreakSeen = 0;
+  DosRestoreBreakHandlers();
+  EndProcess(kBreakExitCode);
+}
+
+}  // namespace doshost
 
 void DosEntry() {
   // The tail is copied before anything can set a transfer area over it.

@@ -77,9 +77,10 @@ _start:
         int     0x21
 
 ; Ctrl-Break (int 1Bh from the BIOS) and Ctrl-C (int 23h from DOS) only set
-; DosBreakSeen: the keyboard services turn it into the break key word, and
-; DOS never ends the program behind the suite's back. DOS restores int 23h
-; itself when the program ends; int 1Bh is put back by the exit path.
+; DosBreakSeen, so that the program ends its own way: a key read takes the
+; mark as the break key word, and a DOS call made while it is up ends the
+; program with 255 (dos_call.cpp). DOS restores int 23h itself when the
+; program ends; int 1Bh is put back by every exit path.
 BreakHandler:
         mov     byte [cs:DosBreakSeen], 1
         iret

@@ -241,6 +241,15 @@ int Console() {
   return 0;
 }
 
+int BreakWork() {
+  Put(BiosKeyWaiting() ? "key" : "none");
+  Line();
+  FlushStdout();
+  Put("after");
+  Line();
+  return 0;
+}
+
 int Break() {
   while (RunEndCode() == 0) ReadKeyByte();
   return 0;
@@ -284,6 +293,7 @@ int ProgramMain() {
   if (Same(command, "big")) return Big();
   if (Same(command, "console")) return Console();
   if (Same(command, "break")) return Break();
+  if (Same(command, "breakwork")) return BreakWork();
   Put("unknown command");
   Line();
   return 9;

@@ -37,6 +37,7 @@ STARVED_EXIT_CODE = 254
 
 KEY_SNAP = 0xFFFF
 KEY_IDLE = 0xFFFE
+KEY_BREAK = 0xFFFD
 
 # BIOS key words (scan code high, character low) of the keys tests name.
 NAMED_KEYS = {
@@ -65,7 +66,10 @@ NAMED_KEYS = {
     "GreyHome": 0x47E0,
     "GreyEnd": 0x4FE0,
     "GreyDel": 0x53E0,
+    # The word the BIOS puts into the keyboard buffer for Ctrl-Break; "Break"
+    # is the whole of it: int 1Bh first, then this word.
     "CtrlBreak": 0x0000,
+    "Break": KEY_BREAK,
     "CtrlC": 0x2E03,
 }
 NAMED_KEYS.update({f"F{n}": (0x3A + n) << 8 for n in range(1, 11)})

@@ -13,6 +13,8 @@
 ;                       row, video mode and a zero byte
 ;   FFFEh, n            n polls (function 01h) answered "no key"; a read
 ;                       (function 00h) goes straight past
+;   FFFDh               Ctrl-Break as the BIOS gives it: int 1Bh is called
+;                       when the program first asks, then the key word 0000h
 ; Once the words are used up, a read ends the program at once and the limit'th
 ; empty poll (default 1000) ends it too, with exit code 254, so that no test
 ; waits for a key that never comes. The int 1Bh vector of the moment the file
@@ -24,6 +26,7 @@ org 0x100
 MAX_KEYS    equ 4096
 KEY_SNAP    equ 0xFFFF
 KEY_IDLE    equ 0xFFFE
+KEY_BREAK   equ 0xFFFD
 ID_ASK      equ 0xF7
 ID_ANSWER   equ 0x4B46
 KILL_CODE   equ 254
@@ -161,12 +164,19 @@ kill:
         mov     ax, 0x4C00 + KILL_CODE
         int     0x21
 
-; Saves the screen for every snapshot mark at the current position.
+; Saves the screen for every snapshot mark at the current position; a
+; Ctrl-Break there raises int 1Bh and becomes the key word 0000h.
 take_snapshots:
         mov     si, [pos]
         cmp     si, [count]
         jae     .done
         shl     si, 1
+        cmp     word [keys + si], KEY_BREAK
+        jne     .notbreak
+        mov     word [keys + si], 0
+        int     0x1B
+        jmp     .done
+.notbreak:
         cmp     word [keys + si], KEY_SNAP
         jne     .done
         inc     word [pos]

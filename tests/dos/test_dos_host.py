@@ -49,6 +49,10 @@ CASES = {
     "console": Case("dosprobe console", keys=keys("SNAP", "Up", "GreyDown"), setup=["cls"]),
     "ctrl-break": Case("dosprobe break", keys=keys("a", "CtrlBreak", "b", "c"), setup=["cls"]),
     "after ctrl-break": Case("dosprobe keys 1", keys=keys("SNAP", "x")),
+    "bios break in a key read": Case("dosprobe break", keys=keys("a", "Break"), setup=["cls"]),
+    "after bios break": Case("dosprobe keys 1", keys=keys("SNAP", "x")),
+    "bios break, then dos work": Case("dosprobe breakwork", keys=keys("Break")),
+    "no break, then dos work": Case("dosprobe breakwork", keys=keys("x")),
 }
 NAMES = list(CASES)
 
@@ -172,6 +176,18 @@ class DosHostTest(ScenarioTest):
         shot = self.case("after ctrl-break").snapshots[0]
         self.assertEqual(shot.row_text(0)[:3], "^C ")
         self.assertEqual((shot.cursor_column, shot.cursor_row), (0, 1))
+
+    def test_bios_ctrl_break_through_int_1b(self):
+        # In a key read: the same "^C" and 255 as the break word alone.
+        self.assertEqual(self.case("bios break in a key read").exit_code, 255)
+        shot = self.case("after bios break").snapshots[0]
+        self.assertEqual(shot.row_text(0)[:3], "^C ")
+        # Seen by nobody's key read, the break ends the program at its next
+        # DOS call, before the buffered text gets out.
+        self.assertEqual(self.case("bios break, then dos work").exit_code, 255)
+        self.assertEqual(self.case("bios break, then dos work").stdout, b"")
+        self.assertEqual(self.out("no break, then dos work"), ["key", "after"])
+        self.assertEqual(self.case("no break, then dos work").exit_code, 0)
 
 
 class MonochromeTest(ScenarioTest):
