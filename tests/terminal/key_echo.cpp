@@ -4,7 +4,8 @@
 // extended key), both on a status line and in a console window. 'o' writes
 // "OUT" to standard output; 'w' idles until a key comes (or an hour has
 // passed), 'd' until the next second but one, each then showing "WOKE" and a
-// count; 'q' restores the screen and ends.
+// count; 'q' restores the screen and ends. With the parameter "plain" it
+// only writes a line to standard output, as a program's help would.
 #include <stdio.h>
 #include <string.h>
 #include <unistd.h>
@@ -59,6 +60,10 @@ void DrawDoubleFrame(int left, int top, int right, int bottom) {
 }  // namespace
 
 int ProgramMain() {
+  if (strcmp(ParamStr(1), "plain") == 0) {
+    WriteStdoutText("PLAIN\n");
+    return 0;
+  }
   SaveScreen(gSavedScreen);
   DrawDoubleFrame(3, 2, 62, 14);
   PutBytes(5, 3, kNoFileMessage, sizeof kNoFileMessage, kTextAttribute);

@@ -239,6 +239,19 @@ class TerminalTest(unittest.TestCase):
         self.assertEqual(len(lines), 1, result.stderr)
         self.assertIn("terminal", lines[0])
 
+    def test_text_output_never_needs_the_terminal(self):
+        # Without a terminal, and on a terminal that could not show the
+        # screen: output alone never opens it.
+        result = subprocess.run([PROGRAM, "plain"], stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, start_new_session=True, timeout=WAIT_SECONDS)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, "PLAIN\n", ""))
+        pane = Pane(shell_line(shlex.quote(PROGRAM) + " plain"), {"TERM": "dumb"})
+        self.panes.append(pane)
+        pane.wait_for(r"STTY-DONE", "the end of the run")
+        text = pane.screen()
+        self.assertIn("PLAIN\nEXIT=0", text)
+        self.assertNotIn("no terminal", text)
+
     def test_terminal_that_cannot_show_the_screen(self):
         # A terminal without cursor addressing counts as none: one line on
         # standard error, code 2, and the terminal left as it was.
