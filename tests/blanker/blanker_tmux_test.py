@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""blanker end to end in a real terminal: "ZOV" alone on a dark screen, moving
+on, and a key giving back the person's screen, cursor and terminal modes.
+
+Usage: blanker_tmux_test.py PATH_TO_blanker
+"""
+import os
+import shlex
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tmux_pane import Pane, assert_terminal_sane  # noqa: E402
+
+PROGRAM = None
+
+
+def text_places(lines):
+    """(column, row) of every non-blank run on the screen, with its text."""
+    found = []
+    for row, line in enumerate(lines):
+        if line.strip():
+            found.append((line.index(line.strip()), row, line.strip()))
+    return found
+
+
+class BlankerInTerminal(unittest.TestCase):
+
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.pane = None
+
+    def tearDown(self):
+        if self.pane:
+            self.pane.close()
+        self.workdir.cleanup()
+
+    def start(self, redirect=""):
+        script = ("printf 'BEFORE-MARKER\\n'; printf 'prompt> '; %s %s; code=$?; echo; echo EXIT=$code; "
+                  "stty -a; echo STTY-DONE; exec sleep 600" % (shlex.quote(PROGRAM), redirect))
+        self.pane = Pane(script, self.workdir.name)
+        return self.pane
+
+    def test_text_alone_moves_on_and_a_key_gives_the_screen_back(self):
+        pane = self.start()
+        first = pane.wait_for(lambda lines: [p[2] for p in text_places(lines)] == ["ZOV"],
+                              "ZOV alone on a dark screen")
+        place = text_places(first)[0][:2]
+        # The cursor stands just behind the text.
+        self.assertEqual(pane.cursor(), (place[0] + 3, place[1]))
+        # Two seconds shown, one dark, then shown again elsewhere (or, by
+        # chance, at the same place: then the dark second in between shows).
+        pane.wait_for(lambda lines: not text_places(lines), "the dark second")
+        pane.wait_for(lambda lines: [p[2] for p in text_places(lines)] == ["ZOV"],
+                      "ZOV shown again")
+        pane.type("x")
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        text = "\n".join(lines)
+        self.assertEqual(lines[0], "BEFORE-MARKER")
+        # The cursor came back behind the prompt, where the line end follows.
+        self.assertEqual(lines[1].rstrip(), "prompt>")
+        self.assertIn("EXIT=0", text)
+        self.assertNotIn("ZOV", text)
+        assert_terminal_sane(self, text)
+
+    def test_redirected_output_gets_the_text(self):
+        out = os.path.join(self.workdir.name, "out.txt")
+        pane = self.start("> " + shlex.quote(out))
+        pane.wait_for(lambda lines: os.path.exists(out) and os.path.getsize(out) >= 3,
+                      "the text in the file")
+        # The screen stays dark (the person's screen is put away meanwhile).
+        self.assertEqual("".join(pane.lines()).strip(), "")
+        pane.send("Down")  # an extended key ends it as well
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        self.assertIn("EXIT=0", "\n".join(lines))
+        with open(out, "rb") as f:
+            data = f.read()
+        self.assertTrue(data and data == b"ZOV" * (len(data) // 3), data)
+
+    def test_ctrl_c_ends_it_with_the_terminal_sane(self):
+        pane = self.start()
+        pane.wait_for_text(r"ZOV", "ZOV")
+        pane.send("C-c")
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        text = "\n".join(lines)
+        self.assertIn("EXIT=255", text)
+        self.assertEqual(lines[0], "BEFORE-MARKER")
+        assert_terminal_sane(self, text)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

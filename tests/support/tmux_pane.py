@@ -1,0 +1,60 @@
+"""A private tmux server with one 80x25 pane running a shell command, for
+end-to-end tests of the programs in a real terminal."""
+import os
+import re
+import shlex
+import subprocess
+import time
+
+WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
+
+
+class Pane:
+    def __init__(self, command, cwd):
+        self.socket = "suitetest%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
+        exports = "LANG=C.UTF-8 LC_ALL=C.UTF-8"
+        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
+                  "env %s sh -c %s" % (exports, shlex.quote(command)))
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
+                              check=True, capture_output=True, text=True).stdout
+
+    def send(self, *keys):
+        self.tmux("send-keys", "-t", "0", *keys)
+
+    def type(self, text):
+        self.tmux("send-keys", "-t", "0", "-l", text)
+
+    def lines(self):
+        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
+
+    def cursor(self):
+        """0-based column and row of the pane's cursor."""
+        x, y = self.tmux("display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}").split()
+        return int(x), int(y)
+
+    def wait_for(self, test, what):
+        deadline = time.monotonic() + WAIT_SECONDS
+        lines = []
+        while time.monotonic() < deadline:
+            lines = self.lines()
+            if test(lines):
+                return lines
+            time.sleep(0.05)
+        raise AssertionError("%s did not show up; the screen was:\n%s" % (what, "\n".join(lines)))
+
+    def wait_for_text(self, pattern, what=None):
+        return self.wait_for(lambda lines: re.search(pattern, "\n".join(lines)), what or pattern)
+
+    def close(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+
+def assert_terminal_sane(test, text):
+    """`stty -a` output in text shows a cooked terminal: canonical input and
+    echo on."""
+    words = text.split()
+    for mode in ("icanon", "echo"):
+        test.assertIn(mode, words)
+        test.assertNotIn("-" + mode, words)
