@@ -51,5 +51,11 @@ void IdleUntil(int32_t) {
   // int 2Fh, 1680h: release the time slice. Without a multitasker nothing
   // answers and the call returns at once.
   uint16_t ax = 0x1680;
-  asm volatile("int $0x2F" : "+a"(ax) : : "bx", "cx", "dx", "si", "di", "memory", "cc");
+  asm volatile(
+      "pushl %%ebp\n\t"
+      "int $0x2F\n\t"
+      "popl %%ebp"
+      : "+a"(ax)
+      :
+      : "bx", "cx", "dx", "si", "di", "memory", "cc");
 }

@@ -10,12 +10,12 @@ bool CallDos(DosRegisters& regs) {
   // DOS saw during its own output.
   if (BreakPending()) EndOnBreak();
   uint8_t failed;
-  // BP is saved by hand: some DOS versions do not keep it, and GCC may not
-  // name it as a clobber.
+  // EBP is saved by hand, all 32 bits of it: GCC may not name it as a
+  // clobber, and code written for the 8086 keeps at most its lower half.
   asm volatile(
-      "push %%bp\n\t"
+      "pushl %%ebp\n\t"
       "int $0x21\n\t"
-      "pop %%bp\n\t"
+      "popl %%ebp\n\t"
       "setc %[failed]"
       : "+a"(regs.ax), "+b"(regs.bx), "+c"(regs.cx), "+d"(regs.dx), "+S"(regs.si),
         "+D"(regs.di), [failed] "=qm"(failed)

@@ -79,11 +79,12 @@ void EnableInterrupts() {
 }
 
 void CallVideoBios(BiosRegisters& regs) {
-  // Some video BIOSes lose BP, SI and DI in their scroll services.
+  // Some video BIOSes lose BP, SI and DI in their scroll services; EBP is
+  // kept whole, as GCC may hold a 32-bit value there.
   asm volatile(
-      "push %%bp\n\t"
+      "pushl %%ebp\n\t"
       "int $0x10\n\t"
-      "pop %%bp"
+      "popl %%ebp"
       : "+a"(regs.ax), "+b"(regs.bx), "+c"(regs.cx), "+d"(regs.dx)
       :
       : "si", "di", "memory", "cc");
