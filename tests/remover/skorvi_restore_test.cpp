@@ -14,8 +14,6 @@
 #include "skorvi_tree.h"
 #include "unix_host.h"
 
-const bool kParamsHonourQuotes = true;
-
 namespace {
 
 std::string WorkingDir() {
