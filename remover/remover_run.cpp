@@ -61,7 +61,7 @@ int RunRemover() {
   }
   if (gBasePath[0] != '\0' && gBasePath[1] == ':') SelectDrive(DriveOfLetter(gBasePath[0]));
 
-  WalkEnd end = WalkMatchingDirs(ParamStr(2), ParamStr(3));
+  WalkEnd end = WalkMatchingDirs(gBasePath, ParamStr(2), ParamStr(3));
 
   SelectDrive(startDrive);
   ChangeDir("\\");

@@ -23,20 +23,23 @@ WalkEnd LeaveSearch(SearchRecord& record, WalkEnd end) {
   return end;
 }
 
-// In one second-level directory.
-bool EraseHere(const char* fileName) {
+// In one second-level directory. A DOS path always fits BareCurrentDir; a
+// Unix one may not, and then the line names the directory from the base
+// path rather than leave it out.
+bool EraseHere(const char* basePath, const char* fileName) {
   if (EraseFile(fileName) != 0) return true;
   char dir[kBareDirSize];
-  dir[0] = '\0';
-  BareCurrentDir(0, dir);
+  if (BareCurrentDir(0, dir) != 0) {
+    return WriteRemovedBelowBase(basePath, gFirstLevel.FoundName, gSecondLevel.FoundName, fileName);
+  }
   return WriteRemoved(dir, fileName);
 }
 
-WalkEnd WalkSubdirs(const char* fileName) {
+WalkEnd WalkSubdirs(const char* basePath, const char* fileName) {
   for (uint16_t status = StartSearch("*.*", kAttrDirectory, gSecondLevel); status == 0;
        status = NextMatch(gSecondLevel)) {
     if (IsDotName(gSecondLevel.FoundName) || ChangeDir(gSecondLevel.FoundName) != 0) continue;
-    bool written = EraseHere(fileName);
+    bool written = EraseHere(basePath, fileName);
     if (ChangeDir("..") != 0) return LeaveSearch(gSecondLevel, kWalkLostPlace);
     if (!written) return LeaveSearch(gSecondLevel, kWalkOutputFailed);
   }
@@ -45,11 +48,11 @@ WalkEnd WalkSubdirs(const char* fileName) {
 
 }  // namespace
 
-WalkEnd WalkMatchingDirs(const char* mask, const char* fileName) {
+WalkEnd WalkMatchingDirs(const char* basePath, const char* mask, const char* fileName) {
   for (uint16_t status = StartSearch(mask, kAttrDirectory, gFirstLevel); status == 0;
        status = NextMatch(gFirstLevel)) {
     if (IsDotName(gFirstLevel.FoundName) || ChangeDir(gFirstLevel.FoundName) != 0) continue;
-    WalkEnd end = WalkSubdirs(fileName);
+    WalkEnd end = WalkSubdirs(basePath, fileName);
     if (end == kWalkLostPlace) return LeaveSearch(gFirstLevel, end);
     if (ChangeDir("..") != 0) return LeaveSearch(gFirstLevel, kWalkLostPlace);
     if (end != kWalkComplete) return LeaveSearch(gFirstLevel, end);

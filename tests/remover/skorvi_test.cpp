@@ -169,6 +169,22 @@ TEST(SkorviWalk, ReportLineAndCaseInsensitiveNames) {
   EXPECT_TRUE(run.out == lj + cx || run.out == cx + lj) << run.out;
 }
 
+// A Unix path may be longer than any DOS path: the line then names the
+// directory from the base path as typed rather than leave it out.
+TEST(SkorviWalk, ReportBelowAPathTooLongForDos) {
+  SkorviTree tree;
+  const std::string base = "fonts/longname/longname/longname/longname";
+  tree.File(base + "/pixel.lj/300dpi/pic.pk");
+  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  ASSERT_GT(tree.Path(base + "/pixel.lj/300dpi").size(), 64u);
+
+  RunResult run = tree.Run({base, "pixel.*", "pic.pk"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, base + "\\pixel.lj\\300dpi\\pic.pk removed\r\n");
+  EXPECT_FALSE(tree.Exists(base + "/pixel.lj/300dpi/pic.pk"));
+  EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+}
+
 // A link to a directory is entered at neither level, and a link named like
 // the file is removed itself, its target kept.
 TEST(SkorviWalk, SymbolicLinksAreNotFollowed) {
