@@ -33,8 +33,6 @@ size_t gHeapOutstanding = 0;
 size_t gHeapLimit = SIZE_MAX;
 size_t gHeapMismatches = 0;
 
-const size_t kInputChunk = 4096;
-uint8_t gInput[kInputChunk];
 
 }  // namespace
 
@@ -151,38 +149,6 @@ bool FlushStdout() {
 void WriteStderrLine(const char* text) {
   gStderr += text;
   gStderr += '\n';
-}
-
-bool OpenInputFile(InputFile& file, const char* path) {
-  file.error = 0;
-  int fd;
-  do {
-    fd = open(path, O_RDONLY);
-  } while (fd < 0 && errno == EINTR);
-  file.handle = fd;
-  return fd >= 0;
-}
-
-int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
-  for (;;) {
-    ssize_t got = read(file.handle, gInput, kInputChunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      file.error = static_cast<int16_t>(errno);
-      return -1;
-    }
-    *data = gInput;
-    return static_cast<int32_t>(got);
-  }
-}
-
-const char* InputErrorText(const InputFile& file) {
-  return strerror(file.error);
-}
-
-void CloseInputFile(InputFile& file) {
-  if (file.handle >= 0) close(file.handle);
-  file.handle = -1;
 }
 
 void* GetBlock(uint16_t bytes) {

@@ -24,8 +24,6 @@ char gOutput[kOutputBufferSize];
 size_t gOutputUsed = 0;
 bool gOutputFailed = false;
 
-const size_t kInputBufferSize = 1 << 16;
-uint8_t gInput[kInputBufferSize];
 
 bool WriteAll(int fd, const char* data, size_t count) {
   while (count > 0) {
@@ -112,38 +110,6 @@ bool WriteStdoutText(const char* text) {
 void WriteStderrLine(const char* text) {
   WriteAll(STDERR_FILENO, text, strlen(text));
   WriteAll(STDERR_FILENO, "\n", 1);
-}
-
-bool OpenInputFile(InputFile& file, const char* path) {
-  file.error = 0;
-  int fd;
-  do {
-    fd = open(path, O_RDONLY);
-  } while (fd < 0 && errno == EINTR);
-  file.handle = fd;
-  return fd >= 0;
-}
-
-int32_t ReadInputChunk(InputFile& file, const uint8_t** data) {
-  for (;;) {
-    ssize_t got = read(file.handle, gInput, kInputBufferSize);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      file.error = static_cast<int16_t>(errno);
-      return -1;
-    }
-    *data = gInput;
-    return static_cast<int32_t>(got);
-  }
-}
-
-const char* InputErrorText(const InputFile& file) {
-  return strerror(file.error);
-}
-
-void CloseInputFile(InputFile& file) {
-  if (file.handle >= 0) close(file.handle);
-  file.handle = -1;
 }
 
 void* GetBlock(uint16_t bytes) {
