@@ -33,25 +33,47 @@ inline unsigned OrdinaryBytesAtStart(Block block) {
   return mask == 0 ? 16u : static_cast<unsigned>(__builtin_ctz(mask));
 }
 
-// Where the special bytes of a block are, one bit a byte (bit 0: first).
-struct BlockMasks {
-  unsigned percents;
-  unsigned returns;
-  unsigned ends;  // line feeds and Ctrl-Z
-};
-const bool kBlockMasksAreFast = true;
+inline void StoreBlock(char* out, Block block) {
+  __builtin_memcpy(out, &block, sizeof block);
+}
 
-inline BlockMasks MasksOf(Block block) {
+// Where the special bytes of a span of one or two blocks are, one bit a byte
+// (bit 0: the first byte).
+struct SpanMasks {
+  uint64_t percents;
+  uint64_t returns;
+  uint64_t ends;  // line feeds and Ctrl-Z
+};
+const bool kSpanMasksAreFast = true;
+
+inline SpanMasks MasksOfBlock(Block block) {
   const Block kLineFeeds = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
   const Block kReturns = {13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13, 13};
   const Block kPercents = {37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37};
   const Block kEnds = {26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
-  BlockMasks masks;
+  SpanMasks masks;
   masks.percents = static_cast<unsigned>(__builtin_ia32_pmovmskb128(block == kPercents));
   masks.returns = static_cast<unsigned>(__builtin_ia32_pmovmskb128(block == kReturns));
   masks.ends =
       static_cast<unsigned>(__builtin_ia32_pmovmskb128((block == kLineFeeds) | (block == kEnds)));
   return masks;
+}
+
+template <unsigned kWidth>
+inline SpanMasks MasksOfSpan(const uint8_t* p) {
+  SpanMasks masks = MasksOfBlock(LoadBlock(p));
+  if (kWidth == 2 * kBlockSize) {
+    SpanMasks high = MasksOfBlock(LoadBlock(p + kBlockSize));
+    masks.percents |= high.percents << kBlockSize;
+    masks.returns |= high.returns << kBlockSize;
+    masks.ends |= high.ends << kBlockSize;
+  }
+  return masks;
+}
+
+template <unsigned kWidth>
+inline void CopySpan(char* out, const uint8_t* p) {
+  for (unsigned i = 0; i < kWidth; i += kBlockSize) StoreBlock(out + i, LoadBlock(p + i));
 }
 
 #elif defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
@@ -97,9 +119,11 @@ inline unsigned OrdinaryBytesAtStart(Block block) {
 
 #endif
 
+#if !defined(PREFIXER_SSE2_BLOCKS)
 inline void StoreBlock(char* out, Block block) {
   __builtin_memcpy(out, &block, sizeof block);
 }
+#endif
 
 inline void CopyBlock(char* out, const char* in) {
   __builtin_memcpy(out, in, kBlockSize);
@@ -107,25 +131,29 @@ inline void CopyBlock(char* out, const char* in) {
 
 #if !defined(PREFIXER_SSE2_BLOCKS)
 
-// Without SSE2 the masks are found a byte at a time; the filter then does
-// not use them.
-struct BlockMasks {
-  unsigned percents;
-  unsigned returns;
-  unsigned ends;
+// Without SSE2 the masks would be found a byte at a time; the filter then
+// does not use them.
+struct SpanMasks {
+  uint64_t percents;
+  uint64_t returns;
+  uint64_t ends;
 };
-const bool kBlockMasksAreFast = false;
+const bool kSpanMasksAreFast = false;
 
-inline BlockMasks MasksOf(Block block) {
-  uint8_t bytes[kBlockSize];
-  __builtin_memcpy(bytes, &block, kBlockSize);
-  BlockMasks masks = {0, 0, 0};
-  for (unsigned i = 0; i < kBlockSize; ++i) {
-    if (bytes[i] == '%') masks.percents |= 1u << i;
-    if (bytes[i] == 0x0D) masks.returns |= 1u << i;
-    if (bytes[i] == 0x0A || bytes[i] == 0x1A) masks.ends |= 1u << i;
+template <unsigned kWidth>
+inline SpanMasks MasksOfSpan(const uint8_t* p) {
+  SpanMasks masks = {0, 0, 0};
+  for (unsigned i = 0; i < kWidth; ++i) {
+    if (p[i] == '%') masks.percents |= static_cast<uint64_t>(1) << i;
+    if (p[i] == 0x0D) masks.returns |= static_cast<uint64_t>(1) << i;
+    if (p[i] == 0x0A || p[i] == 0x1A) masks.ends |= static_cast<uint64_t>(1) << i;
   }
   return masks;
+}
+
+template <unsigned kWidth>
+inline void CopySpan(char* out, const uint8_t* p) {
+  for (unsigned i = 0; i < kWidth; ++i) out[i] = static_cast<char>(p[i]);
 }
 
 #endif

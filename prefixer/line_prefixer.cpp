@@ -44,7 +44,7 @@ constexpr ByteKindTable kByteKinds = MakeByteKindTable();
 // slack at the end. The piece loop keeps its place in the stage in a local
 // pointer ("out"), which every helper below takes and gives back.
 const uint16_t kStageSize = 4096;
-char gStage[kStageSize + 4 * kBlockSize];
+char gStage[kStageSize + 8 * kBlockSize];
 char* gPieceStart = gStage;  // where the current piece begins in gStage
 
 const char* gPrefix = nullptr;  // nullptr: no prefix given
@@ -146,61 +146,76 @@ struct PieceLoop {
 // reaching its limit: a whole block and a doubled percent sign after it.
 const unsigned kBlockStepRoom = kBlockSize + 2;
 
+// Takes a span of kWidth bytes at p, or the part before its first line feed
+// or Ctrl-Z, into the piece: the span is stored whole, and after each percent
+// sign or carriage return in it the rest is stored again at its new place.
+// The piece must have room for a span of percent signs, twice kWidth, and
+// the input must hold two spans. Returns whether the whole span was taken.
+template <unsigned kWidth>
+inline bool TakeSpan(const uint8_t*& p, char*& out, unsigned& n) {
+  SpanMasks masks = MasksOfSpan<kWidth>(p);
+  unsigned take = masks.ends == 0 ? kWidth : static_cast<unsigned>(__builtin_ctzll(masks.ends));
+  const uint64_t kOne = 1;
+  uint64_t specials = (masks.percents | masks.returns) & ((kOne << take) - 1);
+  CopySpan<kWidth>(out, p);
+  char* to = out;
+  unsigned from = 0;
+  // The first few special bytes are dealt with without a branch (most spans
+  // have no more): a bit at take stands in for a missing one and changes
+  // nothing.
+  for (unsigned step = 0; step < kWidth / kBlockSize + 1; ++step) {
+    unsigned at = static_cast<unsigned>(__builtin_ctzll(specials | (kOne << take)));
+    to += at - from;
+    to[0] = '%';
+    to[1] = '%';
+    to += ((masks.percents >> at) & 1) * 2;
+    from = at + (at < take ? 1 : 0);
+    CopySpan<kWidth>(to, p + from);
+    specials &= specials - 1;
+  }
+  while (specials != 0) {
+    unsigned at = static_cast<unsigned>(__builtin_ctzll(specials));
+    specials &= specials - 1;
+    to += at - from;
+    to[0] = '%';
+    to[1] = '%';
+    to += ((masks.percents >> at) & 1) * 2;
+    from = at + 1;
+    CopySpan<kWidth>(to, p + from);
+  }
+  to += take - from;
+  n += static_cast<unsigned>(to - out);
+  out = to;
+  p += take;
+  return take == kWidth;
+}
+
 // Runs the piece loop over one chunk.
 ChunkOutcome PrefixChunk(const uint8_t* p, const uint8_t* end, PieceLoop& loop) {
   const uint8_t* const kinds = kByteKinds.kind;
   char* out = loop.out;
   unsigned n = loop.length;
   for (;;) {
-    // Far enough below the limit of the piece that a block of percent signs
-    // still fits, a block is taken whole, all its percent signs and carriage
-    // returns dealt with at once: after each of them the rest of the block
-    // is stored again at its new place. A line feed or Ctrl-Z ends the step.
-    while (kBlockMasksAreFast && n != 0 && n + 2 * kBlockSize + 1 < kMaxPieceLength &&
-           end - p >= static_cast<ptrdiff_t>(2 * kBlockSize)) {
-      Block block = LoadBlock(p);
-      BlockMasks masks = MasksOf(block);
-      unsigned take =
-          masks.ends == 0 ? unsigned{kBlockSize} : static_cast<unsigned>(__builtin_ctz(masks.ends));
-      unsigned specials = (masks.percents | masks.returns) & ((1u << take) - 1);
-      StoreBlock(out, block);
-      char* to = out;
-      unsigned from = 0;
-      // The first two special bytes are dealt with without a branch (most
-      // blocks have no more than two): a bit at take stands in for a missing
-      // one and changes nothing.
-      for (int step = 0; step < 2; ++step) {
-        unsigned at = static_cast<unsigned>(__builtin_ctz(specials | (1u << take)));
-        to += at - from;
-        to[0] = '%';
-        to[1] = '%';
-        to += ((masks.percents >> at) & 1) * 2;
-        from = at + (at < take ? 1 : 0);
-        StoreBlock(to, LoadBlock(p + from));
-        specials &= specials - 1;
+    // Far enough below the limit of the piece that a span of percent signs
+    // still fits, spans of 32 and then 16 bytes are taken whole. A line feed
+    // or Ctrl-Z ends the step short, to be dealt with a byte at a time.
+    bool spanTaken = true;
+    if (kSpanMasksAreFast) {
+      while (spanTaken && n != 0 && n + 4 * kBlockSize + 1 < kMaxPieceLength &&
+             end - p >= static_cast<ptrdiff_t>(4 * kBlockSize)) {
+        spanTaken = TakeSpan<2 * kBlockSize>(p, out, n);
       }
-      while (specials != 0) {
-        unsigned at = static_cast<unsigned>(__builtin_ctz(specials));
-        specials &= specials - 1;
-        to += at - from;
-        to[0] = '%';
-        to[1] = '%';
-        to += ((masks.percents >> at) & 1) * 2;
-        from = at + 1;
-        StoreBlock(to, LoadBlock(p + from));
+      while (spanTaken && n != 0 && n + 2 * kBlockSize + 1 < kMaxPieceLength &&
+             end - p >= static_cast<ptrdiff_t>(2 * kBlockSize)) {
+        spanTaken = TakeSpan<kBlockSize>(p, out, n);
       }
-      to += take - from;
-      n += static_cast<unsigned>(to - out);
-      out = to;
-      p += take;
-      if (take < kBlockSize) break;
     }
     // Inside a piece and well below its limit, the input goes a block at a
     // time: the whole block is stored, the ordinary bytes before the first
     // special one are counted, and a percent sign or carriage return there
     // is dealt with on the spot. Bytes stored beyond out are overwritten
     // later and never written out.
-    while (n != 0 && n + kBlockStepRoom < kMaxPieceLength &&
+    while (spanTaken && n != 0 && n + kBlockStepRoom < kMaxPieceLength &&
            end - p > static_cast<ptrdiff_t>(kBlockSize)) {
       Block block = LoadBlock(p);
       StoreBlock(out, block);
