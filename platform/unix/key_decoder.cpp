@@ -49,6 +49,10 @@ const CursesKeyScan kCursesKeys[] = {
     {KEY_SNEXT, Extended(kScanPgDn)},
     {KEY_SIC, Extended(kScanIns)},
     {KEY_SDC, Extended(kScanDel)},
+    // Find and Select of the VT220 keypad, which lie where Home and End are
+    // and whose sequences other terminals send for them.
+    {KEY_FIND, Extended(kScanHome)},
+    {KEY_SELECT, Extended(kScanEnd)},
     {KEY_ENTER, 0x1C0D},
     {KEY_BACKSPACE, 0x0E08},
     {KEY_BTAB, 0x0F00},

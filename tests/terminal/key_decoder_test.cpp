@@ -34,10 +34,11 @@ TEST(KeyDecoder, CursorAndFunctionKeys) {
     int code;
     uint8_t scan;
   } cases[] = {
-      {KEY_UP, 72},   {KEY_DOWN, 80}, {KEY_PPAGE, 73}, {KEY_NPAGE, 81}, {KEY_HOME, 71},
-      {KEY_END, 79},  {KEY_LEFT, 75}, {KEY_RIGHT, 77}, {KEY_DC, 83},    {KEY_IC, 82},
-      {KEY_F(1), 59}, {KEY_F(2), 60}, {KEY_F(5), 63},  {KEY_F(9), 67},  {KEY_F(10), 68},
-      {KEY_A1, 71},   {KEY_C3, 81},   {KEY_SLEFT, 75}, {KEY_SDC, 83},
+      {KEY_UP, 72},     {KEY_DOWN, 80}, {KEY_PPAGE, 73}, {KEY_NPAGE, 81}, {KEY_HOME, 71},
+      {KEY_END, 79},    {KEY_LEFT, 75}, {KEY_RIGHT, 77}, {KEY_DC, 83},    {KEY_IC, 82},
+      {KEY_F(1), 59},   {KEY_F(2), 60}, {KEY_F(5), 63},  {KEY_F(9), 67},  {KEY_F(10), 68},
+      {KEY_A1, 71},     {KEY_C3, 81},   {KEY_SLEFT, 75}, {KEY_SDC, 83},   {KEY_FIND, 71},
+      {KEY_SELECT, 79},
   };
   for (const Case& c : cases) {
     uint16_t word = 0xFFFF;

@@ -35,8 +35,11 @@ class Pane:
     """One tmux server of our own with one 80x25 window running a shell
     command."""
 
+    count = 0
+
     def __init__(self, command, env=None):
-        self.socket = "termtest%d_%d" % (os.getpid(), time.monotonic_ns() % 100000)
+        Pane.count += 1
+        self.socket = "termtest%d_%d" % (os.getpid(), Pane.count)
         environment = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
         environment.update(env or {})
         exports = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in environment.items())
@@ -117,6 +120,25 @@ class TerminalTest(unittest.TestCase):
         self.assertNotIn("╔", text)
         return text
 
+    def type_key_table(self, pane):
+        count = 0
+        for key, code in KEY_TABLE:
+            count += 1
+            pane.send(key)
+            pane.wait_for(r"#%d KEY=%d\b" % (count, code), "key %s as %d" % (key, code))
+        return count
+
+    def test_key_table_under_other_terminal_types(self):
+        # Terminals name the same keys by different sequences (a VT220 has
+        # Find and Select where the PC has Home and End).
+        for term in ("xterm", "rxvt", "vt220", "linux"):
+            with self.subTest(term=term):
+                pane, _ = self.start(env={"TERM": term})
+                self.type_key_table(pane)
+                pane.send("q")
+                pane.wait_for(r"STTY-DONE", "the end of the run")
+                self.assertIn("EXIT=0", pane.screen())
+
     def test_screen_keys_and_a_clean_end(self):
         pane, _ = self.start()
         text = pane.screen()
@@ -125,11 +147,7 @@ class TerminalTest(unittest.TestCase):
         self.assertIn("║  Není žádný soubor  ", text)
         self.assertIn("╚" + "═" * 58 + "╝", text)
 
-        count = 0
-        for key, code in KEY_TABLE:
-            count += 1
-            pane.send(key)
-            pane.wait_for(r"#%d KEY=%d\b" % (count, code), "key %s as %d" % (key, code))
+        count = self.type_key_table(pane)
 
         # Esc straight after another key, and a letter straight after Esc:
         # neither is swallowed nor merged into a sequence.
