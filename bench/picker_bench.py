@@ -1,55 +1,181 @@
 #!/usr/bin/env python3
-"""The measurements of picker_bench.sh (see there). Both programs run in the
-same kind of pane and are driven the same way; fzf lists the same names with
---layout=reverse, so that Down walks down the list as in the menu."""
+"""The measurements of picker_bench.sh (see there).
+
+Every program runs in the same kind of pane (a private tmux server, 80x25,
+status line off, TERM=tmux-256color, UTF-8) and is driven the same way
+through one tmux control-mode client, so that sending a key or looking at
+the screen costs no new tmux process. The names are 1000 `.tex` files among
+20 000 in one folder; each program gets them from the shell's glob (or `ls`
+for fzf), so the glob is part of its start.
+
+  bytes      what the program writes to the terminal (tmux pipe-pane) for
+             100 Down keys sent one at a time, each key's output allowed to
+             finish; split into moves inside the window and moves that
+             scroll (the first visible name changed).
+  start      from the key that starts the program to the first complete
+             screen, median of several runs after a warm-up run.
+  esc        from sending Esc with the screen complete to the end of the
+             program's process.
+  memory     resident set (VmRSS) of the program's process with its screen
+             complete.
+
+The probe's own overhead is measured the same way on trivial commands: an
+`echo` for start, and `dd` reading one raw byte for esc.
+"""
 import os
+import queue
+import re
 import shlex
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TAMARLIN = sys.argv[1]
 RUNS = int(sys.argv[2])
-FZF = shutil.which("fzf")
-QUIET_SECONDS = 0.05   # no new output for this long: the screen is done
-KEY_BOUND = 5.0        # generous bound for one key's repaint
+QUIET_SECONDS = 0.05  # no new output for this long: the screen is done
+BOUND = 10.0          # generous bound for anything to happen
+DOWNS = 100
+NAME = re.compile(r"f\d{4}")
+
+TMUX_CONFIG = """\
+set -g status off
+set -g default-size 80x25
+set -g default-terminal tmux-256color
+set -wg remain-on-exit on
+"""
 
 
 class Pane:
-    def __init__(self, cwd, command, pipe_to=None):
-        self.socket = "pickerbench%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
-        # The pane waits for a line before starting the program, so that the
-        # clock starts after tmux and the shell are up.
-        script = "read go; exec %s" % command
-        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
-                  "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=screen sh -c %s" % shlex.quote(script))
-        if pipe_to:
-            self.tmux("pipe-pane", "-o", "-t", "0", "cat >> %s" % pipe_to)
+    """A private tmux server with one pane running `sh -c 'read go; exec
+    COMMAND'`, and a control-mode client attached to it. The pane's process
+    is the program itself once the start key (Enter) has been sent."""
 
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
+    def __init__(self, folder, command, pipe_to=None, config=None):
+        self.socket = "pickerbench%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
+        self.config = config
+        script = "read go; exec %s" % command
+        env = "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color"
+        self.run("new-session", "-d", "-x", "80", "-y", "25", "-c", folder,
+                 "%s sh -c %s" % (env, shlex.quote(script)))
+        self.run("set", "-wg", "window-size", "manual")
+        self.pid = int(self.run("list-panes", "-F", "#{pane_pid}").split()[0])
+        if pipe_to:
+            self.run("pipe-pane", "-o", "-t", "0", "cat >> %s" % shlex.quote(pipe_to))
+        self.client = subprocess.Popen(
+            ["tmux", "-L", self.socket, "-f", config, "-C", "attach"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
+        self.replies = queue.Queue()
+        threading.Thread(target=self._read_replies, daemon=True).start()
+        # Attaching has its own reply block; skip to the answer to ours.
+        self.post("display-message -p pickerbench-ready")
+        while True:
+            reply = self.replies.get(timeout=BOUND)
+            if reply is None or "pickerbench-ready" in reply:
+                break
+        self.command("refresh-client -C 80x25")
+
+    def run(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket, "-f", self.config] + list(args),
                               check=True, capture_output=True, text=True).stdout
 
-    def send(self, *keys):
-        self.tmux("send-keys", "-t", "0", *keys)
+    def _read_replies(self):
+        # Keeps reading everything (the client is told all the pane's
+        # output), handing on only the replies to our commands.
+        block = None
+        for raw in self.client.stdout:
+            line = raw.decode("utf-8", "replace").rstrip("\n")
+            if line.startswith("%begin"):
+                block = []
+            elif line.startswith("%end") or line.startswith("%error"):
+                if block is not None:
+                    self.replies.put(block)
+                block = None
+            elif block is not None:
+                block.append(line)
+        self.replies.put(None)
+
+    def post(self, text):
+        try:
+            self.client.stdin.write((text + "\n").encode())
+        except BrokenPipeError:
+            pass
+
+    def command(self, text):
+        self.post(text)
+        reply = self.replies.get(timeout=BOUND)
+        if reply is None:
+            raise RuntimeError("tmux went away")
+        return reply
+
+    def send(self, key):
+        self.command("send-keys -t 0 %s" % key)
 
     def lines(self):
-        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
+        return self.command("capture-pane -p -t 0")
+
+    def wait_for(self, test):
+        deadline = time.monotonic() + BOUND
+        while time.monotonic() < deadline:
+            if test(self.lines()):
+                return time.monotonic()
+        raise SystemExit("timed out waiting for the screen:\n" + "\n".join(self.lines()))
+
+    def program_pid(self, name):
+        """The pane's process or its descendant called name."""
+        todo = [self.pid]
+        while todo:
+            pid = todo.pop()
+            if comm(pid) == name:
+                return pid
+            todo.extend(children(pid))
+        return self.pid
 
     def close(self):
+        try:
+            self.client.stdin.close()
+        except OSError:
+            pass
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+        self.client.wait()
 
 
-def wait_until(test, bound=30.0):
-    deadline = time.monotonic() + bound
-    while time.monotonic() < deadline:
-        if test():
-            return time.monotonic()
-        time.sleep(0.002)
-    raise SystemExit("timed out waiting for the screen")
+def comm(pid):
+    try:
+        with open("/proc/%d/comm" % pid) as f:
+            return f.read().strip()
+    except OSError:
+        return None
+
+
+def children(pid):
+    found = []
+    try:
+        for task in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/children" % (pid, task)) as f:
+                found.extend(int(c) for c in f.read().split())
+    except OSError:
+        pass
+    return found
+
+
+def alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def resident_kib(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
 
 
 def size(path):
@@ -58,16 +184,69 @@ def size(path):
 
 def wait_quiet(path, before):
     """Waits for output beyond `before` bytes to start and then stop."""
-    wait_until(lambda: size(path) > before, KEY_BOUND)
+    deadline = time.monotonic() + BOUND
+    while size(path) <= before:
+        if time.monotonic() > deadline:
+            raise SystemExit("no output from a key")
+        time.sleep(0.001)
     last, since = size(path), time.monotonic()
     while time.monotonic() - since < QUIET_SECONDS:
-        time.sleep(0.005)
+        time.sleep(0.002)
         now = size(path)
         if now != last:
             last, since = now, time.monotonic()
     return last
 
 
+def first_name(lines):
+    for line in lines:
+        m = NAME.search(line)
+        if m:
+            return m.group(0)
+    return None
+
+
+# ---- the programs: how each is started and when its screen is complete ----
+class Program:
+    def __init__(self, label, command, complete, process):
+        self.label, self.command, self.complete, self.process = label, command, complete, process
+
+
+def tamarlin_complete(lines):
+    # Frame corner at column 40, row 10; ten rows; the last one f0010.
+    return (len(lines) > 20 and lines[9][39:40] == "┌" and lines[20][39:40] == "└"
+            and "f0010" in lines[19])
+
+
+def dialog_complete(lines):
+    text = "\n".join(lines)
+    return "f0010" in text and "Cancel" in text
+
+
+def fzf_complete(lines):
+    text = "\n".join(lines)
+    return "1000/1000" in text and "f0010" in text
+
+
+def programs():
+    found = [Program("tamarlin", "%s '*.tex' > /dev/null" % shlex.quote(TAMARLIN),
+                     tamarlin_complete, os.path.basename(TAMARLIN)[:15])]
+    dialog = shutil.which("dialog")
+    if dialog:
+        # The choice goes to fd 3, as tamarlin's goes to a file.
+        found.append(Program("dialog --menu",
+                             "%s --output-fd 3 --no-items --menu Files 17 30 10 *.tex "
+                             "3> /dev/null" % dialog, dialog_complete, "dialog"))
+    fzf = shutil.which("fzf")
+    if fzf:
+        for label, extra in (("fzf", ""), ("fzf --height 12", " --height 12")):
+            found.append(Program(label, "sh -c %s" % shlex.quote(
+                "ls *.tex | %s --layout=reverse%s > /dev/null" % (fzf, extra)),
+                fzf_complete, "fzf"))
+    return found
+
+
+# ---- the measurements -------------------------------------------------------
 def make_folder(total, matching):
     folder = tempfile.mkdtemp(prefix="picker_bench.")
     for i in range(1, matching + 1):
@@ -77,90 +256,112 @@ def make_folder(total, matching):
     return folder
 
 
-# ---- how each program is started and when its screen is complete ----------
-def tamarlin_command(mask):
-    return "%s %s > /dev/null" % (TAMARLIN, mask)
+def started(folder, config, command, complete, pipe_to=None):
+    pane = Pane(folder, command, pipe_to, config)
+    pane.lines()
+    time.sleep(0.1)  # the shell is up and waiting for its line
+    start = time.monotonic()
+    pane.send("Enter")
+    end = pane.wait_for(complete)
+    return pane, end - start
 
 
-def tamarlin_menu_complete(lines):
-    # Frame corner at column 40, row 10; ten rows; the last one f0010.
-    return (len(lines) > 20 and lines[9][39:40] == "┌" and lines[20][39:40] == "└"
-            and "f0010" in lines[19])
-
-
-def tamarlin_on(entry):
-    return lambda lines: any(entry in line for line in lines)
-
-
-def fzf_command(mask):
-    return "sh -c %s" % shlex.quote("ls %s | %s --layout=reverse > /dev/null" % (mask, FZF))
-
-
-def fzf_list_complete(lines):
-    return any("1000/1000" in line for line in lines) and any("f0020" in l for l in lines)
-
-
-def bytes_for_downs(name, command, complete, folder):
-    log = os.path.join(folder, "..", os.path.basename(folder) + "." + name + ".out")
-    pane = Pane(folder, command, pipe_to=log)
+def measure_bytes(program, folder, config):
+    log = folder + ".pipe"
+    pane, _ = started(folder, config, program.command, program.complete, log)
     try:
-        pane.send("Enter")  # starts the program
-        wait_until(lambda: complete(pane.lines()))
         opening = wait_quiet(log, 0)
         before = opening
-        for _ in range(100):
+        inside, scrolling = [], []
+        top = first_name(pane.lines())
+        for _ in range(DOWNS):
             pane.send("Down")
-            before = wait_quiet(log, before)
-        downs = before - opening
-        pane.send("Escape")
-        return opening, downs
+            after = wait_quiet(log, before)
+            now_top = first_name(pane.lines())
+            (inside if now_top == top else scrolling).append(after - before)
+            top, before = now_top, after
+        return opening, inside, scrolling
     finally:
         pane.close()
         if os.path.exists(log):
             os.remove(log)
 
 
-def time_to_screen(command, complete, folder):
+def measure_start(command, complete, folder, config):
     times = []
-    for _ in range(RUNS):
-        pane = Pane(folder, command)
+    for run in range(RUNS + 1):
+        pane, took = started(folder, config, command, complete)
+        pane.close()
+        if run > 0:  # the first run warms the caches
+            times.append(took)
+    return statistics.median(times) * 1e3
+
+
+def measure_exit_and_memory(command, complete, process, folder, config):
+    times, memory = [], []
+    for run in range(RUNS + 1):
+        pane, _ = started(folder, config, command, complete)
         try:
-            time.sleep(0.2)  # tmux and the shell up and waiting
+            time.sleep(0.2)  # the program settles into waiting for a key
+            memory.append(resident_kib(pane.program_pid(process)))
+            pid = pane.pid
             start = time.monotonic()
-            pane.send("Enter")
-            end = wait_until(lambda: complete(pane.lines()))
-            times.append(end - start)
-            pane.send("Escape")
+            pane.post("send-keys -t 0 Escape")
+            deadline = start + BOUND
+            while alive(pid) and time.monotonic() < deadline:
+                pass
+            end = time.monotonic()
+            if run > 0:
+                times.append(end - start)
         finally:
             pane.close()
-    return statistics.median(times), min(times), max(times)
+    return statistics.median(times) * 1e3, statistics.median(memory) / 1024
+
+
+def echo_probe(lines):
+    return any("probe-ready" in line for line in lines)
 
 
 def main():
-    small = make_folder(1000, 1000)
-    big = make_folder(20000, 1000)
+    config = tempfile.NamedTemporaryFile("w", prefix="picker_bench.", suffix=".conf",
+                                         delete=False)
+    config.write(TMUX_CONFIG)
+    config.close()
+    folder = make_folder(20000, 1000)
     try:
-        print("Bytes sent to the terminal (80x25, TERM=screen), 1000 names:")
-        opening, downs = bytes_for_downs("tamarlin", tamarlin_command("'*.*'"),
-                                         tamarlin_menu_complete, small)
-        print("  tamarlin: opening %6d bytes, 100 Down keys %6d bytes (%.1f per key)"
-              % (opening, downs, downs / 100))
-        if FZF:
-            opening, downs = bytes_for_downs("fzf", fzf_command(""), fzf_list_complete, small)
-            print("  fzf:      opening %6d bytes, 100 Down keys %6d bytes (%.1f per key)"
-                  % (opening, downs, downs / 100))
-        print("Start to first complete screen, 1000 of 20000 names match, %d runs:" % RUNS)
-        med, lo, hi = time_to_screen(tamarlin_command("'*.tex'"), tamarlin_menu_complete, big)
-        print("  tamarlin: median %.1f ms (min %.1f, max %.1f)" % (med * 1e3, lo * 1e3, hi * 1e3))
-        if FZF:
-            med, lo, hi = time_to_screen(fzf_command("*.tex"), fzf_list_complete, big)
-            print("  fzf:      median %.1f ms (min %.1f, max %.1f)"
-                  % (med * 1e3, lo * 1e3, hi * 1e3))
-        else:
-            print("  fzf is not installed; no comparison")
+        print("tamarlin and its peers in tmux %s, 80x25, TERM=tmux-256color; 1000 .tex among "
+              "20000 files; timings are medians of %d runs after a warm-up"
+              % (subprocess.run(["tmux", "-V"], capture_output=True, text=True).stdout.split()[-1],
+                 RUNS))
+        start_probe = measure_start("echo probe-ready", echo_probe, folder, config.name)
+        exit_probe, _ = measure_exit_and_memory(
+            "sh -c 'stty raw -echo; echo probe-ready; exec dd bs=1 count=1 of=/dev/null "
+            "status=none'", echo_probe, "dd", folder, config.name)
+        print("probe overhead: an echo shows after %.1f ms; a process reading one byte ends "
+              "%.1f ms after the key" % (start_probe, exit_probe))
+        print()
+        print("%-16s %9s %18s %9s %9s %9s" % ("program", "bytes/Down", "(inside / scrolling)",
+                                              "start ms", "Esc ms", "RSS MB"))
+        for program in programs():
+            opening, inside, scrolling = measure_bytes(program, folder, config.name)
+            per_key = (sum(inside) + sum(scrolling)) / DOWNS
+
+            def average(values):
+                return "%.0f" % (sum(values) / len(values)) if values else "-"
+
+            start = measure_start(program.command, program.complete, folder, config.name)
+            esc, rss = measure_exit_and_memory(program.command, program.complete,
+                                               program.process, folder, config.name)
+            print("%-16s %9.1f %18s %9.1f %9.1f %9.2f" % (
+                program.label, per_key, "(%s / %s)" % (average(inside), average(scrolling)),
+                start, esc, rss))
+            sys.stdout.flush()
+        print()
+        print("bytes/Down: average of %d Down keys from the first name; RSS: VmRSS with the "
+              "screen complete" % DOWNS)
     finally:
-        shutil.rmtree(small, ignore_errors=True)
-        shutil.rmtree(big, ignore_errors=True)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.remove(config.name)
 
 
 if __name__ == "__main__":

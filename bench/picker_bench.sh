@@ -1,15 +1,16 @@
 #!/bin/sh
-# Measures tamarlin in a real terminal (a private tmux server, 80x25) and
-# fzf beside it when installed:
-#   - the bytes sent to the terminal for 100 Down keys, one at a time, over a
-#     folder of 1000 names (tmux pipe-pane);
-#   - the time from start to the first complete menu over 1000 matching names
-#     among 20 000 files (median of several runs).
+# tamarlin beside the pickers people use today (dialog --menu and fzf, each
+# only when installed), in a real terminal: a private tmux server, 80x25,
+# TERM=tmux-256color, over 1000 .tex files among 20 000. Prints per program
+# the bytes sent for a Down key, the time from start to the complete menu,
+# the time from Esc to the end of the process and the resident memory, and
+# the probe's own overhead (see picker_bench.py for how each is taken).
 #
 #   bench/picker_bench.sh [tamarlin binary] [runs]
 #
 # Default binary: build/release/picker/tamarlin (cmake --preset release &&
-# cmake --build --preset release --target tamarlin).
+# cmake --build --preset release --target tamarlin). Timings are medians of
+# `runs` runs (default 7) after a warm-up run.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 tamarlin=${1:-$root/build/release/picker/tamarlin}
