@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times prefixer against sed and awk doing the same job, and against cat as
-# the floor, on one generated text file of about 56 MB (percent signs, empty
+# the floor, on one generated text file of about 79 MB (percent signs, empty
 # lines, lines longer than 127 characters). Every command writes to a file.
 #
 #   bench/prefixer_bench.sh [build dir]     (default: build/release)
@@ -37,30 +37,35 @@ awk 'BEGIN {
 for _ in $(seq 50); do cat "$work/block.txt"; done > "$input"
 size=$(stat -c %s "$input")
 
-# Best of three wall-clock runs, in nanoseconds. Each run writes a new file:
+# Wall-clock time of one run, in nanoseconds. Each run writes a new file:
 # rewriting a truncated one makes ext4 push it to disk when it is closed.
-best_time() {
-  local best=""
-  for _ in 1 2 3; do
-    local start end t
-    start=$(date +%s%N)
-    rm -f "$work/out"
-    "$@" > "$work/out" || { echo "failed: $*" >&2; exit 1; }
-    end=$(date +%s%N)
-    t=$(( end - start ))
-    if [ -z "$best" ] || [ "$t" -lt "$best" ]; then best=$t; fi
-  done
+run_time() {
+  local start end
   rm -f "$work/out"
-  echo "$best"
+  start=$(date +%s%N)
+  "$@" > "$work/out" || { echo "failed: $*" >&2; exit 1; }
+  end=$(date +%s%N)
+  rm -f "$work/out"
+  echo $(( end - start ))
 }
 
-t_prefixer=$(best_time "$prefixer" "$input" P)
-t_sed=$(best_time sed -e 's/%/%%/g' -e 's/^./P &/' "$input")
-t_awk=$(best_time awk '{ gsub(/%/, "%%"); if ($0 != "") $0 = "P " $0; print }' "$input")
-t_cat=$(best_time cat "$input")
+# Five rounds, the four commands in turn in each, so that a busy moment of
+# the machine falls on all of them alike; the best time of each counts.
+rounds=5
+t_prefixer="" t_sed="" t_awk="" t_cat=""
+keep_best() {  # name value
+  local current=${!1}
+  if [ -z "$current" ] || [ "$2" -lt "$current" ]; then printf -v "$1" '%s' "$2"; fi
+}
+for _ in $(seq $rounds); do
+  keep_best t_prefixer "$(run_time "$prefixer" "$input" P)"
+  keep_best t_sed "$(run_time sed -e 's/%/%%/g' -e 's/^./P &/' "$input")"
+  keep_best t_awk "$(run_time awk '{ gsub(/%/, "%%"); if ($0 != "") $0 = "P " $0; print }' "$input")"
+  keep_best t_cat "$(run_time cat "$input")"
+done
 
-awk -v size="$size" -v p="$t_prefixer" -v s="$t_sed" -v a="$t_awk" -v c="$t_cat" 'BEGIN {
-  printf "input: %.1f MB\n", size / 1e6
+awk -v size="$size" -v p="$t_prefixer" -v s="$t_sed" -v a="$t_awk" -v c="$t_cat" -v r="$rounds" 'BEGIN {
+  printf "input: %.1f MB; best of %d runs each\n", size / 1e6, r
   printf "%-10s %9s %10s\n", "command", "seconds", "MB/s"
   printf "%-10s %9.3f %10.0f\n", "prefixer", p / 1e9, size / (p / 1e3)
   printf "%-10s %9.3f %10.0f\n", "sed", s / 1e9, size / (s / 1e3)

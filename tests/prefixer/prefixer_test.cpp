@@ -5,11 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +39,7 @@ class PrefixerTest : public ::testing::TestWithParam<const char*> {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
   }
-  void TearDown() override {
-    std::string command = "rm -rf '" + dir_ + "'";
-    ASSERT_EQ(system(command.c_str()), 0);
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
 
@@ -53,13 +50,16 @@ class PrefixerTest : public ::testing::TestWithParam<const char*> {
   }
 
   // Runs the filter with the given arguments; standard output goes to
-  // stdoutPath (a file in the temporary directory unless told otherwise).
-  RunResult Run(const std::vector<std::string>& args, std::string stdoutPath = "") {
+  // stdoutPath (a file in the temporary directory unless told otherwise), or
+  // to stdoutFd when that is given.
+  RunResult Run(const std::vector<std::string>& args, std::string stdoutPath = "",
+                int stdoutFd = -1) {
     if (stdoutPath.empty()) stdoutPath = PathOf("out");
     std::string errPath = PathOf("err");
     pid_t pid = fork();
     if (pid == 0) {
-      int out = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int out =
+          stdoutFd >= 0 ? stdoutFd : open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0) _exit(126);
       dup2(out, 1);
@@ -75,7 +75,7 @@ class PrefixerTest : public ::testing::TestWithParam<const char*> {
     int status = 0;
     waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    if (stdoutPath.rfind(dir_, 0) == 0) result.out = ReadFile(stdoutPath);
+    if (stdoutFd < 0 && stdoutPath.rfind(dir_, 0) == 0) result.out = ReadFile(stdoutPath);
     result.err = ReadFile(errPath);
     return result;
   }
@@ -224,19 +224,33 @@ TEST_P(PrefixerTest, FailedReadEndsWithCode2) {
 }
 
 // Output that cannot be written is an error, whether the failure comes while
-// copying (a large file) or only when the last output is flushed (a small one).
+// copying (a large file) or only when the last output is flushed (a small
+// one), on a full device or a pipe that nobody reads.
 TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " 100%\n";
   const std::string inputs[] = {"", "a\n", big};
-  for (const std::string& input : inputs) {
-    for (const char* prefix : {"P", (const char*)nullptr}) {
-      std::vector<std::string> args = {InputFile(input)};
-      if (prefix) args.push_back(prefix);
-      RunResult r = Run(args, "/dev/full");
-      EXPECT_EQ(r.exitCode, 2) << input.size();
-      ASSERT_FALSE(r.err.empty()) << input.size();
-      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+  for (bool closedPipe : {false, true}) {
+    for (const std::string& input : inputs) {
+      for (const char* prefix : {"P", (const char*)nullptr}) {
+        SCOPED_TRACE(std::string(closedPipe ? "closed pipe" : "/dev/full") + ", input size " +
+                     std::to_string(input.size()) + (prefix ? ", prefix" : ""));
+        std::vector<std::string> args = {InputFile(input)};
+        if (prefix) args.push_back(prefix);
+        RunResult r;
+        if (closedPipe) {
+          int fds[2];
+          ASSERT_EQ(pipe(fds), 0);
+          close(fds[0]);
+          r = Run(args, "", fds[1]);
+          close(fds[1]);
+        } else {
+          r = Run(args, "/dev/full");
+        }
+        EXPECT_EQ(r.exitCode, 2);
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+      }
     }
   }
 }
