@@ -24,7 +24,6 @@ char gOutput[kOutputBufferSize];
 size_t gOutputUsed = 0;
 bool gOutputFailed = false;
 
-
 bool WriteAll(int fd, const char* data, size_t count) {
   while (count > 0) {
     ssize_t written = write(fd, data, count);

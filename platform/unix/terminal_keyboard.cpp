@@ -1,7 +1,6 @@
 // The machine's keyboard on the person's terminal: keys typed there become
 // BIOS key words in a small buffer, as the PC keeps them.
 #include <curses.h>
-#include <errno.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -115,10 +114,6 @@ uint16_t TerminalKeys::ReadKey() {
 
 pcmodel::Keyboard& TerminalKeyboard() {
   return gKeys;
-}
-
-void PumpTerminalInput() {
-  gKeys.Pump();
 }
 
 void ResetKeyboard() {

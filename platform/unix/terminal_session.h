@@ -27,9 +27,6 @@ void PresentScreen(bool force);
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
 
-// Takes in what the terminal has typed: keys go into the keyboard's buffer,
-// a pending break becomes the break word, a resize redraws.
-void PumpTerminalInput();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
 
