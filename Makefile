@@ -15,7 +15,7 @@ build-%: setup
 	cmake --build --preset $* -j $(JOBS)
 
 run: build-release
-	build/release/prefixer/prefixer docs/sample.txt echo
+	@tools/run-picker.sh
 
 test: build-dev build-asan build-dos
 	ctest --preset dev -j $(JOBS)
