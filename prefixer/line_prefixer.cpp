@@ -41,8 +41,10 @@ constexpr ByteKindTable kByteKinds = MakeByteKindTable();
 // Output is gathered here in whole pieces and handed on only between pieces,
 // so a piece that a failed read leaves unfinished never reaches the output.
 // Whole blocks are stored even when only their first bytes count, hence the
-// slack at the end. The piece loop keeps its place in the stage in a local
-// pointer ("out"), which every helper below takes and gives back.
+// slack at the end: a step of 32 bytes, tried while the piece holds fewer
+// than 95 characters, stores at most 96 bytes from where it starts, that is
+// at most 61 bytes beyond the room kept for the longest piece. The piece loop keeps its place in
+// the stage in a local pointer ("out"), which every helper below takes and gives back.
 const uint16_t kStageSize = 4096;
 char gStage[kStageSize + 8 * kBlockSize];
 char* gPieceStart = gStage;  // where the current piece begins in gStage
@@ -146,13 +148,20 @@ struct PieceLoop {
 // reaching its limit: a whole block and a doubled percent sign after it.
 const unsigned kBlockStepRoom = kBlockSize + 2;
 
+enum SpanOutcome {
+  kSpanTaken,     // the whole span
+  kSpanEndsLine,  // the part before a line feed or Ctrl-Z
+  kSpanTooLong,   // nothing: the piece would reach its limit
+};
+
 // Takes a span of kWidth bytes at p, or the part before its first line feed
 // or Ctrl-Z, into the piece: the span is stored whole, and after each percent
 // sign or carriage return in it the rest is stored again at its new place.
-// The piece must have room for a span of percent signs, twice kWidth, and
-// the input must hold two spans. Returns whether the whole span was taken.
+// The step counts only if it leaves the piece below its limit: the limit is
+// then met neither on the way nor by a percent sign at 126. The input must
+// hold two spans.
 template <unsigned kWidth>
-inline bool TakeSpan(const uint8_t*& p, char*& out, unsigned& n) {
+inline SpanOutcome TakeSpan(const uint8_t*& p, char*& out, unsigned& n) {
   SpanMasks masks = MasksOfSpan<kWidth>(p);
   unsigned take = masks.ends == 0 ? kWidth : static_cast<unsigned>(__builtin_ctzll(masks.ends));
   const uint64_t kOne = 1;
@@ -184,10 +193,12 @@ inline bool TakeSpan(const uint8_t*& p, char*& out, unsigned& n) {
     CopySpan<kWidth>(to, p + from);
   }
   to += take - from;
-  n += static_cast<unsigned>(to - out);
+  unsigned written = static_cast<unsigned>(to - out);
+  if (n + written >= kMaxPieceLength) return kSpanTooLong;
+  n += written;
   out = to;
   p += take;
-  return take == kWidth;
+  return take == kWidth ? kSpanTaken : kSpanEndsLine;
 }
 
 // Runs the piece loop over one chunk.
@@ -195,19 +206,31 @@ ChunkOutcome PrefixChunk(const uint8_t* p, const uint8_t* end, PieceLoop& loop) 
   const uint8_t* const kinds = kByteKinds.kind;
   char* out = loop.out;
   unsigned n = loop.length;
+  // Spans are tried while the piece is shorter than these; a span that would
+  // reach the limit lowers them for the rest of the piece, which then goes
+  // on in smaller steps.
+  unsigned wideSpanCeiling = kMaxPieceLength - 2 * kBlockSize;
+  unsigned spanCeiling = kMaxPieceLength - kBlockSize;
   for (;;) {
-    // Far enough below the limit of the piece that a span of percent signs
-    // still fits, spans of 32 and then 16 bytes are taken whole. A line feed
-    // or Ctrl-Z ends the step short, to be dealt with a byte at a time.
-    bool spanTaken = true;
+    // Spans of 32 and then 16 bytes are taken whole. A line feed or Ctrl-Z
+    // ends the step short, to be dealt with a byte at a time.
+    bool atLineEnd = false;
     if (kSpanMasksAreFast) {
-      while (spanTaken && n != 0 && n + 4 * kBlockSize + 1 < kMaxPieceLength &&
-             end - p >= static_cast<ptrdiff_t>(4 * kBlockSize)) {
-        spanTaken = TakeSpan<2 * kBlockSize>(p, out, n);
+      if (n == 0) {
+        wideSpanCeiling = kMaxPieceLength - 2 * kBlockSize;
+        spanCeiling = kMaxPieceLength - kBlockSize;
       }
-      while (spanTaken && n != 0 && n + 2 * kBlockSize + 1 < kMaxPieceLength &&
+      while (!atLineEnd && n != 0 && n < wideSpanCeiling &&
+             end - p >= static_cast<ptrdiff_t>(4 * kBlockSize)) {
+        SpanOutcome outcome = TakeSpan<2 * kBlockSize>(p, out, n);
+        if (outcome == kSpanTooLong) wideSpanCeiling = n;
+        atLineEnd = outcome == kSpanEndsLine;
+      }
+      while (!atLineEnd && n != 0 && n < spanCeiling &&
              end - p >= static_cast<ptrdiff_t>(2 * kBlockSize)) {
-        spanTaken = TakeSpan<kBlockSize>(p, out, n);
+        SpanOutcome outcome = TakeSpan<kBlockSize>(p, out, n);
+        if (outcome == kSpanTooLong) spanCeiling = n;
+        atLineEnd = outcome == kSpanEndsLine;
       }
     }
     // Inside a piece and well below its limit, the input goes a block at a
@@ -215,7 +238,7 @@ ChunkOutcome PrefixChunk(const uint8_t* p, const uint8_t* end, PieceLoop& loop) 
     // special one are counted, and a percent sign or carriage return there
     // is dealt with on the spot. Bytes stored beyond out are overwritten
     // later and never written out.
-    while (spanTaken && n != 0 && n + kBlockStepRoom < kMaxPieceLength &&
+    while (!atLineEnd && n != 0 && n + kBlockStepRoom < kMaxPieceLength &&
            end - p > static_cast<ptrdiff_t>(kBlockSize)) {
       Block block = LoadBlock(p);
       StoreBlock(out, block);
