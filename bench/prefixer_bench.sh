@@ -18,7 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 input=$work/input.txt
 
-# One block of about 1.1 MB of varied lines, repeated to the full size.
+# One block of about 1.6 MB of varied lines, repeated to the full size.
 awk 'BEGIN {
   srand(42)
   words[0] = "the"; words[1] = "batch"; words[2] = "file"; words[3] = "100%";
