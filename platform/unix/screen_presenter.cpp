@@ -1,10 +1,22 @@
 // Shows the software PC's text screen in the person's terminal. The machine
 // tells the presenter (as its Observer) whenever it changes anything on the
 // screen; a present then compares the 80x25 cells with what the terminal was
-// last given and draws only the cells that differ, and curses sends only
-// what changed on the terminal.
+// last given and sends only the cells that differ.
+//
+// The cells are written here with the terminal's own capabilities rather
+// than through curses' screen update: curses would turn a scrolled menu into
+// a scroll of whole terminal lines and then repaint the opened line's 80
+// cells (the PC's black cannot be had from the terminal's erase), where the
+// rows' changed cells alone cost a fraction. Curses still sets the terminal
+// up, reads the keys and gives the terminal back.
 #include <curses.h>
+#include <errno.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
 #include <wchar.h>
+
+#include <string>
 
 #include "attribute_colours.h"
 #include "code_page.h"
@@ -19,6 +31,7 @@ namespace {
 const int kRows = 25;
 const int kColumns = 80;
 const uint32_t kNotShown = 0xFFFFFFFF;
+const uint32_t kBlankCell = 0x0720;  // a blank in light grey on black
 
 class Presenter : public pcmodel::Observer {
  public:
@@ -32,14 +45,36 @@ class Presenter : public pcmodel::Observer {
   void ForgetShown();
 
  private:
+  // One cell as the terminal is sent it: its bytes and whether they are in
+  // the alternate (line drawing) character set.
+  struct Glyph {
+    char bytes[4];
+    int length;
+    bool alternate;
+  };
+
+  Glyph GlyphFor(uint8_t character) const;
+  chtype LineCharacter(LineGlyph glyph) const;
+  void Send(const char* capability);
+  void MoveTo(int row, int column);
+  void SetAttribute(uint8_t attribute);
+  void SetAlternate(bool on);
   void DrawCell(int row, int column, uint8_t character, uint8_t attribute);
   void PlaceCursor();
-  chtype LineCharacter(LineGlyph glyph) const;
+  void Flush();
 
   bool changed_ = true;
   AttributeColours colours_{ColourDepth::kNone, false};
   uint32_t shown_[kRows][kColumns];
   int cursorVisibility_ = -1;  // as last given to curs_set
+  // The terminal's state as our output left it; -1 where unknown.
+  int cursorRow_ = -1;
+  int cursorColumn_ = -1;
+  int attribute_ = -1;
+  int alternate_ = -1;
+  bool newlineMovesDown_ = false;  // "\n" keeps the column (no output CR)
+  bool skipLastCell_ = false;      // writing the bottom-right cell would scroll
+  std::string out_;
 };
 
 Presenter gPresenter;
@@ -47,12 +82,13 @@ Presenter gPresenter;
 void Presenter::Start() {
   ColourDepth depth = ColourDepth::kNone;
   if (has_colors() && start_color() == OK) depth = DepthForTerminal(true, COLORS, COLOR_PAIRS);
+  // The colours are sent by number, so curses' colour pairs are not used.
   colours_ = AttributeColours(depth, (termattrs() & A_BLINK) != 0);
-  for (int pair = 1; pair < colours_.PairCount(); ++pair) {
-    PairColours pairColours = colours_.ColoursOfPair(pair);
-    init_pair(static_cast<short>(pair), pairColours.foreground, pairColours.background);
-  }
   cursorVisibility_ = -1;
+  struct termios modes;
+  newlineMovesDown_ = tcgetattr(TerminalFd(), &modes) == 0 &&
+                      ((modes.c_oflag & OPOST) == 0 || (modes.c_oflag & (ONLCR | OCRNL)) == 0);
+  skipLastCell_ = auto_right_margin && !eat_newline_glitch;
   ForgetShown();
 }
 
@@ -60,8 +96,22 @@ void Presenter::ForgetShown() {
   for (auto& row : shown_) {
     for (uint32_t& cell : row) cell = kNotShown;
   }
-  werase(stdscr);
+  // Curses clears the terminal and paints its own window's blanks, light
+  // grey on black as the PC's blank cells are, sending with them whatever
+  // set-up it still holds. Its window then stays blank and untouched, so
+  // reading keys never makes curses repaint over ours.
   clearok(curscr, TRUE);
+  wnoutrefresh(stdscr);
+  doupdate();
+  int rowCount = LINES < kRows ? LINES : kRows;
+  int columnCount = COLS < kColumns ? COLS : kColumns;
+  for (int row = 0; row < rowCount; ++row) {
+    for (int column = 0; column < columnCount; ++column) shown_[row][column] = kBlankCell;
+  }
+  cursorRow_ = -1;
+  cursorColumn_ = -1;
+  attribute_ = -1;
+  alternate_ = -1;
   changed_ = true;
 }
 
@@ -99,26 +149,135 @@ chtype Presenter::LineCharacter(LineGlyph glyph) const {
   return ' ';
 }
 
-void Presenter::DrawCell(int row, int column, uint8_t character, uint8_t attribute) {
-  CellLook look = colours_.LookFor(attribute);
-  attr_t video = A_NORMAL;
-  if (look.bold) video |= A_BOLD;
-  if (look.blink) video |= A_BLINK;
-  if (look.reverse) video |= A_REVERSE;
+Presenter::Glyph Presenter::GlyphFor(uint8_t character) const {
+  Glyph glyph = {{0, 0, 0, 0}, 0, false};
   if (TerminalSpeaksUtf8()) {
-    wchar_t text[2] = {static_cast<wchar_t>(UnicodeForByte(character)), L'\0'};
-    if (wcwidth(text[0]) != 1) text[0] = static_cast<wchar_t>(AsciiForByte(character));
-    cchar_t cell;
-    setcchar(&cell, text, video, look.pair, nullptr);
-    mvwadd_wch(stdscr, row, column, &cell);
-  } else {
-    LineGlyph glyph = LineGlyphForByte(character);
-    chtype shape = glyph != LineGlyph::kNone
-                       ? LineCharacter(glyph)
-                       : static_cast<chtype>(static_cast<unsigned char>(AsciiForByte(character)));
-    // The bottom-right cell cannot advance the cursor; curses still draws it.
-    mvwaddch(stdscr, row, column, shape | video | COLOR_PAIR(look.pair));
+    wchar_t code = static_cast<wchar_t>(UnicodeForByte(character));
+    if (wcwidth(code) != 1) code = static_cast<wchar_t>(AsciiForByte(character));
+    uint32_t c = static_cast<uint32_t>(code);
+    if (c < 0x80) {
+      glyph.bytes[glyph.length++] = static_cast<char>(c);
+    } else if (c < 0x800) {
+      glyph.bytes[glyph.length++] = static_cast<char>(0xC0 | c >> 6);
+      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      glyph.bytes[glyph.length++] = static_cast<char>(0xE0 | c >> 12);
+      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return glyph;
   }
+  LineGlyph line = LineGlyphForByte(character);
+  chtype shape = line != LineGlyph::kNone
+                     ? LineCharacter(line)
+                     : static_cast<chtype>(static_cast<unsigned char>(AsciiForByte(character)));
+  glyph.bytes[glyph.length++] = static_cast<char>(shape & A_CHARTEXT);
+  glyph.alternate = (shape & A_ALTCHARSET) != 0;
+  return glyph;
+}
+
+// Capabilities go through tputs, which drops their padding marks.
+std::string* gSendTo = nullptr;
+
+int AppendByte(int byte) {
+  gSendTo->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+void Presenter::Send(const char* capability) {
+  if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+  gSendTo = &out_;
+  tputs(capability, 1, AppendByte);
+}
+
+// The cheapest way there that the terminal offers: relative steps from a
+// known place, else absolute addressing.
+void Presenter::MoveTo(int row, int column) {
+  if (row == cursorRow_ && column == cursorColumn_) return;
+  std::string best;
+  std::swap(best, out_);
+  Send(tiparm(cursor_address, row, column));
+  std::swap(best, out_);
+  if (cursorRow_ >= 0 && cursorColumn_ >= 0) {
+    std::string steps;
+    std::swap(steps, out_);
+    bool possible = true;
+    int down = row - cursorRow_;
+    if (down == 1 && newlineMovesDown_) {
+      out_ += "\n";
+    } else if (down > 0 && parm_down_cursor != nullptr) {
+      Send(tiparm(parm_down_cursor, down));
+    } else if (down < 0 && parm_up_cursor != nullptr) {
+      Send(tiparm(parm_up_cursor, -down));
+    } else if (down != 0) {
+      possible = false;
+    }
+    int right = column - cursorColumn_;
+    if (right < 0 && -right <= 4 && cursor_left != nullptr) {
+      for (int i = 0; i < -right; ++i) Send(cursor_left);
+    } else if (right < 0 && parm_left_cursor != nullptr) {
+      Send(tiparm(parm_left_cursor, -right));
+    } else if (right > 0 && parm_right_cursor != nullptr) {
+      Send(tiparm(parm_right_cursor, right));
+    } else if (right != 0) {
+      possible = false;
+    }
+    std::swap(steps, out_);
+    if (possible && steps.size() < best.size()) best = steps;
+  }
+  out_ += best;
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+void Presenter::SetAlternate(bool on) {
+  // UTF-8 carries the line drawing characters itself.
+  if (TerminalSpeaksUtf8() || alternate_ == (on ? 1 : 0)) return;
+  Send(on ? enter_alt_charset_mode : exit_alt_charset_mode);
+  alternate_ = on ? 1 : 0;
+}
+
+void Presenter::SetAttribute(uint8_t attribute) {
+  if (attribute_ == attribute) return;
+  CellLook look = colours_.LookFor(attribute);
+  CellLook before = attribute_ >= 0 ? colours_.LookFor(static_cast<uint8_t>(attribute_)) : look;
+  bool videoChanges = attribute_ < 0 || before.bold != look.bold || before.blink != look.blink ||
+                      before.reverse != look.reverse;
+  bool coloursChange = videoChanges || before.pair != look.pair;
+  if (videoChanges) {
+    // Video attributes are only ever turned off all together.
+    Send(exit_attribute_mode);
+    alternate_ = -1;
+    if (look.bold) Send(enter_bold_mode);
+    if (look.blink) Send(enter_blink_mode);
+    if (look.reverse) Send(enter_reverse_mode);
+  }
+  if (coloursChange && colours_.Depth() != ColourDepth::kNone) {
+    PairColours colours = colours_.ColoursOfPair(look.pair);
+    PairColours was = colours_.ColoursOfPair(before.pair);
+    // After the video attributes went off, both colours are sent again.
+    bool foreground = videoChanges || colours.foreground != was.foreground;
+    bool background = videoChanges || colours.background != was.background;
+    if (set_a_foreground != nullptr && set_a_background != nullptr) {
+      if (foreground) Send(tiparm(set_a_foreground, colours.foreground));
+      if (background) Send(tiparm(set_a_background, colours.background));
+    } else if (set_foreground != nullptr && set_background != nullptr) {
+      if (foreground) Send(tiparm(set_foreground, colours.foreground));
+      if (background) Send(tiparm(set_background, colours.background));
+    }
+  }
+  attribute_ = attribute;
+}
+
+void Presenter::DrawCell(int row, int column, uint8_t character, uint8_t attribute) {
+  if (skipLastCell_ && row == LINES - 1 && column == COLS - 1) return;
+  Glyph glyph = GlyphFor(character);
+  MoveTo(row, column);
+  SetAttribute(attribute);
+  SetAlternate(glyph.alternate);
+  out_.append(glyph.bytes, static_cast<size_t>(glyph.length));
+  // At the right margin the terminal may or may not be waiting to wrap.
+  cursorColumn_ = column + 1 < COLS ? column + 1 : -1;
 }
 
 void Presenter::PlaceCursor() {
@@ -126,11 +285,25 @@ void Presenter::PlaceCursor() {
   int column = pcmodel::CursorColumn();
   bool visible = row < kRows && column < kColumns && row < LINES && column < COLS;
   int wanted = visible ? 1 : 0;
+  if (visible) MoveTo(row, column);
+  Flush();
   if (wanted != cursorVisibility_) {
     curs_set(wanted);
     cursorVisibility_ = wanted;
   }
-  if (visible) wmove(stdscr, row, column);
+}
+
+void Presenter::Flush() {
+  const char* data = out_.data();
+  size_t left = out_.size();
+  while (left > 0) {
+    ssize_t written = write(TerminalFd(), data, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  out_.clear();
 }
 
 void Presenter::Present(bool force) {
@@ -138,10 +311,10 @@ void Presenter::Present(bool force) {
   if (!changed_ && !force) return;
   changed_ = false;
   const uint8_t* memory = pcmodel::Memory();
-  int rows = LINES < kRows ? LINES : kRows;
-  int columns = COLS < kColumns ? COLS : kColumns;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
+  int rowCount = LINES < kRows ? LINES : kRows;
+  int columnCount = COLS < kColumns ? COLS : kColumns;
+  for (int row = 0; row < rowCount; ++row) {
+    for (int column = 0; column < columnCount; ++column) {
       uint32_t at = pcmodel::CellAddress(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
       uint8_t character = memory[at];
       uint8_t attribute = memory[(at + 1) & (pcmodel::kMemorySize - 1)];
@@ -152,8 +325,6 @@ void Presenter::Present(bool force) {
     }
   }
   PlaceCursor();
-  wnoutrefresh(stdscr);
-  doupdate();
 }
 
 }  // namespace
