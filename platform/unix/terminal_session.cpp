@@ -23,8 +23,9 @@ namespace unixhost {
 
 namespace {
 
-// Esc must arrive without a noticeable pause; ESCDELAY still overrides it.
-const int kEscapeDelayMs = 25;
+// Esc must arrive without a noticeable pause; the rest of a key's escape
+// sequence comes in the same burst, well within this. ESCDELAY overrides it.
+const int kEscapeDelayMs = 10;
 
 int gFd = -1;
 FILE* gFile = nullptr;
