@@ -1,3 +1,17 @@
+# Optimised Unix programs are linked statically when the static C library and
+# curses are installed: they then start without the dynamic loader's work and
+# keep only the library code they use resident. The sanitizers need dynamic
+# linking, and debug builds gain nothing from it.
+set(SUITE_STATIC_PROGRAMS OFF)
+if(NOT SUITE_DOS AND NOT SUITE_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_library(SUITE_STATIC_LIBC NAMES libc.a)
+  find_library(SUITE_STATIC_NCURSESW NAMES libncursesw.a)
+  find_library(SUITE_STATIC_TINFO NAMES libtinfo.a)
+  if(SUITE_STATIC_LIBC AND SUITE_STATIC_NCURSESW AND SUITE_STATIC_TINFO)
+    set(SUITE_STATIC_PROGRAMS ON)
+  endif()
+endif()
+
 # suite_program(<name> SOURCES <main sources> LIBS <logic libraries>)
 #
 # Builds one deliverable for the host being configured: a Unix executable
@@ -12,5 +26,8 @@ function(suite_program name)
     # library, so that tests can link the host library with their own main.
     add_executable(${name} ${P_SOURCES} ${PROJECT_SOURCE_DIR}/platform/unix/main_unix.cpp)
     target_link_libraries(${name} PRIVATE ${P_LIBS} platform_unix)
+    if(SUITE_STATIC_PROGRAMS)
+      target_link_options(${name} PRIVATE -static)
+    endif()
   endif()
 endfunction()
