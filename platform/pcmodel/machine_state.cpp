@@ -15,6 +15,9 @@ Keyboard* gKeyboard = nullptr;
 void (*gActivation)() = nullptr;
 bool gActivated = false;
 bool gVga = true;
+// Static storage starts zeroed, so the first power-on leaves the megabyte as
+// it is: clearing it would make every page of it resident.
+bool gPoweredOn = false;
 // Bits 0 (retrace) and 3 (vertical retrace) of the CGA status port; they
 // flip on every read so that any wait for either state ends.
 uint8_t gStatusBits = 0;
@@ -31,7 +34,8 @@ uint8_t* Memory() {
 }
 
 void PowerOn() {
-  memset(gMemory, 0, sizeof gMemory);
+  if (gPoweredOn) memset(gMemory, 0, sizeof gMemory);
+  gPoweredOn = true;
   gMemory[kBiosVideoMode] = 3;
   PutWord(kBiosColumns, 80);
   PutWord(kBiosCursorShape, 0x0607);
