@@ -70,13 +70,7 @@ class Pane:
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
         self.replies = queue.Queue()
         threading.Thread(target=self._read_replies, daemon=True).start()
-        # Attaching has its own reply block; skip to the answer to ours.
-        self.post("display-message -p pickerbench-ready")
-        while True:
-            reply = self.replies.get(timeout=BOUND)
-            if reply is None or "pickerbench-ready" in reply:
-                break
-        self.command("refresh-client -C 80x25")
+        self.marks = 0
 
     def run(self, *args):
         return subprocess.run(["tmux", "-L", self.socket, "-f", self.config] + list(args),
@@ -105,11 +99,21 @@ class Pane:
             pass
 
     def command(self, text):
+        # A mark of our own follows each command, so that its reply is told
+        # from any other block (such as the one for attaching): it is the
+        # block just before the mark's.
+        self.marks += 1
+        mark = "pickerbench-mark-%d" % self.marks
         self.post(text)
-        reply = self.replies.get(timeout=BOUND)
-        if reply is None:
-            raise RuntimeError("tmux went away")
-        return reply
+        self.post("display-message -p %s" % mark)
+        reply = []
+        while True:
+            block = self.replies.get(timeout=BOUND)
+            if block is None:
+                raise RuntimeError("tmux went away")
+            if block == [mark]:
+                return reply
+            reply = block
 
     def send(self, key):
         self.command("send-keys -t 0 %s" % key)
@@ -141,6 +145,10 @@ class Pane:
             pass
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
         self.client.wait()
+        socket = os.path.join(os.environ.get("TMUX_TMPDIR", "/tmp"), "tmux-%d" % os.getuid(),
+                              self.socket)
+        if os.path.exists(socket):
+            os.remove(socket)
 
 
 def comm(pid):
@@ -260,9 +268,13 @@ def started(folder, config, command, complete, pipe_to=None):
     pane = Pane(folder, command, pipe_to, config)
     pane.lines()
     time.sleep(0.1)  # the shell is up and waiting for its line
-    start = time.monotonic()
-    pane.send("Enter")
-    end = pane.wait_for(complete)
+    try:
+        start = time.monotonic()
+        pane.send("Enter")
+        end = pane.wait_for(complete)
+    except BaseException:
+        pane.close()
+        raise
     return pane, end - start
 
 
