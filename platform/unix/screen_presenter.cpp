@@ -43,6 +43,7 @@ class Presenter : public pcmodel::Observer {
   void Start();
   void Present(bool force);
   void ForgetShown();
+  void ResetLook();
 
  private:
   // One cell as the terminal is sent it: its bytes and whether they are in
@@ -306,6 +307,17 @@ void Presenter::Flush() {
   out_.clear();
 }
 
+// Curses believes the terminal in its plain look; before it takes over
+// again, the colours and character set we left are put back to that.
+void Presenter::ResetLook() {
+  if (attribute_ < 0 && alternate_ <= 0) return;
+  Send(exit_attribute_mode);
+  if (!TerminalSpeaksUtf8()) Send(exit_alt_charset_mode);
+  Flush();
+  attribute_ = -1;
+  alternate_ = -1;
+}
+
 void Presenter::Present(bool force) {
   if (!TerminalIsOpen()) return;
   if (!changed_ && !force) return;
@@ -339,6 +351,10 @@ void StartPresenter() {
 
 void PresentScreen(bool force) {
   gPresenter.Present(force);
+}
+
+void ResetScreenLook() {
+  if (TerminalIsOpen()) gPresenter.ResetLook();
 }
 
 void RedrawWholeScreen() {

@@ -130,6 +130,7 @@ void AppendCapability(const char* name) {
 void PrepareRestoreBytes() {
   gRestoreLength = 0;
   AppendCapability("sgr0");
+  AppendCapability("rmacs");
   AppendCapability("cnorm");
   AppendCapability("rmkx");
   AppendCapability("rmcup");
@@ -269,6 +270,7 @@ bool TakeResizeRequest() {
 void CloseTerminal() {
   if (!gOpen) return;
   PresentScreen(false);
+  ResetScreenLook();
   gLive = 0;
   gOpen = false;
   endwin();

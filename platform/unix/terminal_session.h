@@ -24,6 +24,9 @@ bool TakeResizeRequest();
 // unless the machine has changed something since the last time (or force).
 void StartPresenter();
 void PresentScreen(bool force);
+// Puts the terminal's colours and character set back to the plain ones that
+// curses expects (before the session ends).
+void ResetScreenLook();
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
 
