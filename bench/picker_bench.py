@@ -49,6 +49,10 @@ set -wg remain-on-exit on
 """
 
 
+class ScreenTimeout(Exception):
+    pass
+
+
 class Pane:
     """A private tmux server with one pane running `sh -c 'read go; exec
     COMMAND'`, and a control-mode client attached to it. The pane's process
@@ -126,7 +130,7 @@ class Pane:
         while time.monotonic() < deadline:
             if test(self.lines()):
                 return time.monotonic()
-        raise SystemExit("timed out waiting for the screen:\n" + "\n".join(self.lines()))
+        raise ScreenTimeout("timed out waiting for the screen:\n" + "\n".join(self.lines()))
 
     def program_pid(self, name):
         """The pane's process or its descendant called name."""
@@ -265,6 +269,20 @@ def make_folder(total, matching):
 
 
 def started(folder, config, command, complete, pipe_to=None):
+    """The pane with the program's screen complete, and the time that took.
+    A run whose screen never came (tmux on a busy machine has lost the
+    start key now and then) is run again."""
+    for attempt in range(3):
+        try:
+            return start_once(folder, config, command, complete, pipe_to)
+        except ScreenTimeout:
+            if attempt == 2:
+                raise
+            if pipe_to and os.path.exists(pipe_to):
+                os.remove(pipe_to)
+
+
+def start_once(folder, config, command, complete, pipe_to):
     pane = Pane(folder, command, pipe_to, config)
     pane.lines()
     time.sleep(0.1)  # the shell is up and waiting for its line
