@@ -177,6 +177,12 @@ Presenter::Glyph Presenter::GlyphFor(uint8_t character) const {
   return glyph;
 }
 
+// Whether the terminal has a string capability (absent and cancelled ones
+// are told apart from real ones by these two values).
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+}
+
 // Capabilities go through tputs, which drops their padding marks.
 std::string* gSendTo = nullptr;
 
@@ -186,7 +192,7 @@ int AppendByte(int byte) {
 }
 
 void Presenter::Send(const char* capability) {
-  if (capability == nullptr || capability == reinterpret_cast<char*>(-1)) return;
+  if (!Has(capability)) return;
   gSendTo = &out_;
   tputs(capability, 1, AppendByte);
 }
@@ -206,19 +212,19 @@ void Presenter::MoveTo(int row, int column) {
     int down = row - cursorRow_;
     if (down == 1 && newlineMovesDown_) {
       out_ += "\n";
-    } else if (down > 0 && parm_down_cursor != nullptr) {
+    } else if (down > 0 && Has(parm_down_cursor)) {
       Send(tiparm(parm_down_cursor, down));
-    } else if (down < 0 && parm_up_cursor != nullptr) {
+    } else if (down < 0 && Has(parm_up_cursor)) {
       Send(tiparm(parm_up_cursor, -down));
     } else if (down != 0) {
       possible = false;
     }
     int right = column - cursorColumn_;
-    if (right < 0 && -right <= 4 && cursor_left != nullptr) {
+    if (right < 0 && -right <= 4 && Has(cursor_left)) {
       for (int i = 0; i < -right; ++i) Send(cursor_left);
-    } else if (right < 0 && parm_left_cursor != nullptr) {
+    } else if (right < 0 && Has(parm_left_cursor)) {
       Send(tiparm(parm_left_cursor, -right));
-    } else if (right > 0 && parm_right_cursor != nullptr) {
+    } else if (right > 0 && Has(parm_right_cursor)) {
       Send(tiparm(parm_right_cursor, right));
     } else if (right != 0) {
       possible = false;
@@ -259,10 +265,10 @@ void Presenter::SetAttribute(uint8_t attribute) {
     // After the video attributes went off, both colours are sent again.
     bool foreground = videoChanges || colours.foreground != was.foreground;
     bool background = videoChanges || colours.background != was.background;
-    if (set_a_foreground != nullptr && set_a_background != nullptr) {
+    if (Has(set_a_foreground) && Has(set_a_background)) {
       if (foreground) Send(tiparm(set_a_foreground, colours.foreground));
       if (background) Send(tiparm(set_a_background, colours.background));
-    } else if (set_foreground != nullptr && set_background != nullptr) {
+    } else if (Has(set_foreground) && Has(set_background)) {
       if (foreground) Send(tiparm(set_foreground, colours.foreground));
       if (background) Send(tiparm(set_background, colours.background));
     }
