@@ -23,7 +23,7 @@ std::string Str(const ShortText<kMax>& text) {
 
 template <uint8_t kMax>
 ShortText<kMax> Text(const std::string& s) {
-  ShortText<kMax> text;
+  ShortText<kMax> text{};  // zeroed: the copy on return reads every byte
   text.Assign(s.data(), static_cast<uint16_t>(s.size()));
   return text;
 }
