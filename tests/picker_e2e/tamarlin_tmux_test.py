@@ -7,58 +7,17 @@ modes afterwards.
 Usage: tamarlin_tmux_test.py PATH_TO_tamarlin
 """
 import os
-import re
 import shlex
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tmux_pane import Pane, assert_terminal_sane  # noqa: E402
+
 PROGRAM = None
-WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
 
 FRAME_CHARS = "┌┐└┘│─╔╗╚╝║═"
-
-
-class Pane:
-    """One tmux server of our own with one 80x25 window running a shell
-    command."""
-
-    def __init__(self, command, cwd):
-        self.socket = "pickertest%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
-        exports = "LANG=C.UTF-8 LC_ALL=C.UTF-8"
-        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
-                  "env %s sh -c %s" % (exports, shlex.quote(command)))
-
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
-                              check=True, capture_output=True, text=True).stdout
-
-    def send(self, *keys):
-        self.tmux("send-keys", "-t", "0", *keys)
-
-    def type(self, text):
-        self.tmux("send-keys", "-t", "0", "-l", text)
-
-    def lines(self):
-        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
-
-    def wait_for(self, test, what):
-        deadline = time.monotonic() + WAIT_SECONDS
-        lines = []
-        while time.monotonic() < deadline:
-            lines = self.lines()
-            if test(lines):
-                return lines
-            time.sleep(0.05)
-        raise AssertionError("%s did not show up; the screen was:\n%s" % (what, "\n".join(lines)))
-
-    def wait_for_text(self, pattern, what=None):
-        return self.wait_for(lambda lines: re.search(pattern, "\n".join(lines)), what or pattern)
-
-    def close(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
 
 
 def cell(lines, column, row):
@@ -114,11 +73,7 @@ class TamarlinInTerminal(unittest.TestCase):
         self.assertEqual(lines[0], "BEFORE-MARKER")
         for ch in FRAME_CHARS:
             self.assertNotIn(ch, text)
-        words = text.split()
-        self.assertIn("icanon", words)
-        self.assertIn("echo", words)
-        self.assertNotIn("-icanon", words)
-        self.assertNotIn("-echo", words)
+        assert_terminal_sane(self, text)
 
     def wait_for_menu(self, pane, rows):
         """The menu's frame with its corner at column 40, row 10."""
