@@ -50,10 +50,6 @@ bool WriteStdout(const char* data, uint16_t count) {
   return !gOutputFailed;
 }
 
-bool WriteStdoutText(const char* text) {
-  return WriteStdout(text, TextLength(text));
-}
-
 void WriteStderrLine(const char* text) {
   WriteHandle(kStderrHandle, text, TextLength(text));
   WriteHandle(kStderrHandle, "\r\n", 2);

@@ -131,17 +131,6 @@ bool WriteStdout(const char* data, uint16_t count) {
   return true;
 }
 
-bool WriteStdoutText(const char* text) {
-  size_t length = strlen(text);
-  while (length > 0) {
-    uint16_t piece = static_cast<uint16_t>(length > 0xFFFF ? 0xFFFF : length);
-    if (!WriteStdout(text, piece)) return false;
-    text += piece;
-    length -= piece;
-  }
-  return true;
-}
-
 bool FlushStdout() {
   return !gStdoutFailed;
 }
