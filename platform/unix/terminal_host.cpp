@@ -53,6 +53,7 @@ bool StdoutIsScreen() {
 }
 
 void WriteToScreen(const char* data, size_t count) {
+  KeepScreenText(data, count);
   while (count > 0) {
     uint16_t piece = static_cast<uint16_t>(count > 0xFFFF ? 0xFFFF : count);
     ConsoleWrite(data, piece);

@@ -96,6 +96,7 @@ bool TerminalKeys::KeyWaiting() {
 
 uint16_t TerminalKeys::ReadKey() {
   if (!TerminalIsOpen()) return kBreakWord;
+  ForgetScreenText();
   for (;;) {
     Pump();
     if (!Empty()) return Pop();

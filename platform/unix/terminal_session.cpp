@@ -15,6 +15,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "key_decoder.h"
 #include "platform/process.h"
 #include "unix_host.h"
@@ -32,6 +34,17 @@ FILE* gFile = nullptr;
 SCREEN* gScreen = nullptr;
 bool gUtf8 = false;
 bool gOpen = false;
+std::string gScreenText;
+
+void WriteAllToTerminal(const char* data, size_t count) {
+  while (count > 0) {
+    ssize_t written = write(gFd, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    data += written;
+    count -= static_cast<size_t>(written);
+  }
+}
 bool gExitHookSet = false;
 
 // What a signal handler needs to give the terminal back: only
@@ -282,12 +295,19 @@ void CloseTerminal() {
   if (RunEndCode() == 255) {
     ssize_t ignored = write(gFd, "^C\r\n", 4);
     (void)ignored;
+  } else if (RunEndCode() == 0) {
+    WriteAllToTerminal(gScreenText.data(), gScreenText.size());
   }
+  gScreenText.clear();
   fclose(gFile);
   gFile = nullptr;
   gFd = -1;
   RemoveSignalHandlers();
   ResetKeyboard();
 }
+
+void KeepScreenText(const char* data, size_t count) { gScreenText.append(data, count); }
+
+void ForgetScreenText() { gScreenText.clear(); }
 
 }  // namespace unixhost

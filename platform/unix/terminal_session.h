@@ -3,6 +3,7 @@
 #ifndef PLATFORM_UNIX_TERMINAL_SESSION_H
 #define PLATFORM_UNIX_TERMINAL_SESSION_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #include "pcmodel.h"
@@ -32,6 +33,14 @@ void RedrawWholeScreen();
 
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
+
+// Text that standard output put on the screen after the last key was read:
+// on the PC it would stay on the screen when the program ends (the picker's
+// command lines, unredirected), so the session writes it again on the
+// person's own screen once that is back. A key read forgets it, so a screen
+// the person has already answered (the blanker's text) is not repeated.
+void KeepScreenText(const char* data, size_t count);
+void ForgetScreenText();
 
 // What the machine is given: the presenter watches it, the keyboard feeds it.
 pcmodel::Observer& ScreenObserver();

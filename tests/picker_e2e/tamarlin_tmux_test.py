@@ -49,12 +49,12 @@ class TamarlinInTerminal(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start(self, *args):
+    def start(self, *args, redirect="> env.bat"):
         """Runs tamarlin with args, standard output into env.bat, between a
         marker on the person's screen and the exit code and terminal modes."""
         command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
-        script = ("printf 'BEFORE-MARKER\\n'; %s > env.bat; echo EXIT=$?; stty -a; "
-                  "echo STTY-DONE; exec sleep 600" % command)
+        script = ("printf 'BEFORE-MARKER\\n'; %s %s; echo EXIT=$?; stty -a; "
+                  "echo STTY-DONE; exec sleep 600" % (command, redirect))
         pane = Pane(script, self.folder)
         self.panes.append(pane)
         return pane
@@ -94,6 +94,19 @@ class TamarlinInTerminal(unittest.TestCase):
         pane.send("Enter")
         self.assert_ended(pane, 0)
         self.assertEqual(self.output(), b"set MAIN=thesis.tex\r\n")
+
+    def test_unredirected_command_lines_stay_on_the_screen(self):
+        # Standard output is the terminal: the lines written after the menu
+        # closed stay on the person's screen, as they would on the PC's.
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=echo+[ne];rem+[n]", redirect="")
+        self.wait_for_menu(pane, 2)
+        pane.send("Down")
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        lines = pane.lines()
+        self.assertEqual(lines[1:3], ["echo beta.tex", "rem beta"])
+        self.assertEqual(lines[3], "EXIT=0")
 
     def test_esc_chooses_nothing(self):
         self.add_files("alpha.tex", "beta.tex")
