@@ -11,49 +11,16 @@
 #include <vector>
 
 #include "picker_test_support.h"
+#include "run_program.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Runs tamarlin in the current directory with its output in files of dir
-// (or standard output into stdoutPath when given).
-RunResult RunTamarlin(const std::string& dir, const std::vector<std::string>& args,
-                      const std::string& stdoutPath = "") {
-  std::string outPath = stdoutPath.empty() ? dir + "/.out" : stdoutPath;
-  std::string errPath = dir + "/.err";
-  pid_t pid = fork();
-  if (pid == 0) {
-    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int in = open("/dev/null", O_RDONLY);
-    if (out < 0 || err < 0 || in < 0) _exit(126);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(TAMARLIN_BINARY));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(TAMARLIN_BINARY, argv.data());
-    _exit(127);
-  }
-  RunResult result;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-  if (stdoutPath.empty()) result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
-  return result;
+// Runs tamarlin in the current directory (standard output into stdoutPath
+// when given).
+RunResult RunTamarlin(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
+  RunOptions options;
+  options.stdoutPath = stdoutPath;
+  return RunProgram(TAMARLIN_BINARY, args, options);
 }
 
 // A help line as written: filled with blanks to 59 characters, CR LF.
@@ -64,7 +31,7 @@ std::string HelpLine(std::string text) {
 
 TEST(TamarlinProcess, HelpWithoutParameters) {
   pickertest::TempFolder folder;
-  RunResult r = RunTamarlin(folder.path(), {});
+  RunResult r = RunTamarlin({});
   EXPECT_EQ(r.exitCode, 3);
   ASSERT_EQ(r.out.size(), 15u * 61u);
   EXPECT_EQ(r.out.substr(0, 61),
@@ -96,7 +63,7 @@ TEST(TamarlinProcess, EveryErrorLineEndsWithThree) {
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.args.back());
-    RunResult r = RunTamarlin(folder.path(), c.args);
+    RunResult r = RunTamarlin(c.args);
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_EQ(r.out, c.line);
     EXPECT_EQ(r.err, "");
@@ -106,7 +73,7 @@ TEST(TamarlinProcess, EveryErrorLineEndsWithThree) {
 TEST(TamarlinProcess, AFullDiskEndsWithFourAndOneMessage) {
   pickertest::TempFolder folder;
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{}, {"*.*", "/q=1"}}) {
-    RunResult r = RunTamarlin(folder.path(), args, "/dev/full");
+    RunResult r = RunTamarlin(args, "/dev/full");
     EXPECT_EQ(r.exitCode, 4);
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;

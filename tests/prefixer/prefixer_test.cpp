@@ -13,18 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "run_program.h"
+
 namespace {
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -49,35 +40,14 @@ class PrefixerTest : public ::testing::TestWithParam<const char*> {
     return path;
   }
 
-  // Runs the filter with the given arguments; standard output goes to
-  // stdoutPath (a file in the temporary directory unless told otherwise), or
-  // to stdoutFd when that is given.
+  // Runs the filter with the given arguments; standard output is captured,
+  // or goes to stdoutPath, or to stdoutFd when that is given.
   RunResult Run(const std::vector<std::string>& args, std::string stdoutPath = "",
                 int stdoutFd = -1) {
-    if (stdoutPath.empty()) stdoutPath = PathOf("out");
-    std::string errPath = PathOf("err");
-    pid_t pid = fork();
-    if (pid == 0) {
-      int out =
-          stdoutFd >= 0 ? stdoutFd : open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (out < 0 || err < 0) _exit(126);
-      dup2(out, 1);
-      dup2(err, 2);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>(GetParam()));
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(GetParam(), argv.data());
-      _exit(127);
-    }
-    RunResult result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-    if (stdoutFd < 0 && stdoutPath.rfind(dir_, 0) == 0) result.out = ReadFile(stdoutPath);
-    result.err = ReadFile(errPath);
-    return result;
+    RunOptions options;
+    options.stdoutPath = stdoutPath;
+    options.stdoutFd = stdoutFd;
+    return RunProgram(GetParam(), args, options);
   }
 
   RunResult Filter(const std::string& input, const std::optional<std::string>& prefix) {

@@ -15,17 +15,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
 SkorviTree::SkorviTree() {
   // Under /tmp and a DOS name itself: the report names the directory as the
   // host's drive C: sees it, which is at most 63 characters.
@@ -73,31 +62,10 @@ std::vector<std::string> SkorviTree::Entries() const {
 
 RunResult SkorviTree::Run(const std::vector<std::string>& params, const std::string& cwd,
                           const char* stdoutPath) const {
-  std::string outFile = root_ + ".out";
-  std::string errFile = root_ + ".err";
-  pid_t child = fork();
-  if (child == 0) {
-    int out = open(stdoutPath != nullptr ? stdoutPath : outFile.c_str(),
-                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
-    if (chdir(Path(cwd).c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(SKORVI_BINARY));
-    for (const std::string& p : params) argv.push_back(const_cast<char*>(p.c_str()));
-    argv.push_back(nullptr);
-    execv(SKORVI_BINARY, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  RunResult result;
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (stdoutPath == nullptr) result.out = ReadWhole(outFile);
-  result.err = ReadWhole(errFile);
-  unlink(outFile.c_str());
-  unlink(errFile.c_str());
-  return result;
+  RunOptions options;
+  options.cwd = Path(cwd);
+  if (stdoutPath != nullptr) options.stdoutPath = stdoutPath;
+  return RunProgram(SKORVI_BINARY, params, options);
 }
 
 std::string SkorviTree::Removed(const std::string& dir, const std::string& typed) const {

@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+#include "run_program.h"
 
 class SkorviTree {
  public:
