@@ -1,12 +1,7 @@
 // tamarlin run as a process: what a batch file sees of it, its standard
 // output byte for byte and its exit code.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
