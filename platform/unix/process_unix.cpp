@@ -24,6 +24,10 @@ char gOutput[kOutputBufferSize];
 size_t gOutputUsed = 0;
 bool gOutputFailed = false;
 
+}  // namespace
+
+namespace unixhost {
+
 bool WriteAll(int fd, const char* data, size_t count) {
   while (count > 0) {
     ssize_t written = write(fd, data, count);
@@ -36,10 +40,6 @@ bool WriteAll(int fd, const char* data, size_t count) {
   }
   return true;
 }
-
-}  // namespace
-
-namespace unixhost {
 
 void SetArguments(int argc, char** argv) {
   gArgCount = argc;
@@ -80,7 +80,7 @@ bool FlushStdout() {
     unixhost::WriteToScreen(gOutput, gOutputUsed);
     ok = true;
   } else {
-    ok = WriteAll(STDOUT_FILENO, gOutput, gOutputUsed);
+    ok = unixhost::WriteAll(STDOUT_FILENO, gOutput, gOutputUsed);
   }
   gOutputUsed = 0;
   if (!ok) gOutputFailed = true;
@@ -96,8 +96,8 @@ bool WriteStdout(const char* data, uint16_t count) {
 }
 
 void WriteStderrLine(const char* text) {
-  WriteAll(STDERR_FILENO, text, strlen(text));
-  WriteAll(STDERR_FILENO, "\n", 1);
+  unixhost::WriteAll(STDERR_FILENO, text, strlen(text));
+  unixhost::WriteAll(STDERR_FILENO, "\n", 1);
 }
 
 void* GetBlock(uint16_t bytes) {

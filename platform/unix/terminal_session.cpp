@@ -35,16 +35,6 @@ SCREEN* gScreen = nullptr;
 bool gUtf8 = false;
 bool gOpen = false;
 std::string gScreenText;
-
-void WriteAllToTerminal(const char* data, size_t count) {
-  while (count > 0) {
-    ssize_t written = write(gFd, data, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    data += written;
-    count -= static_cast<size_t>(written);
-  }
-}
 bool gExitHookSet = false;
 
 // What a signal handler needs to give the terminal back: only
@@ -296,7 +286,7 @@ void CloseTerminal() {
     ssize_t ignored = write(gFd, "^C\r\n", 4);
     (void)ignored;
   } else if (RunEndCode() == 0) {
-    WriteAllToTerminal(gScreenText.data(), gScreenText.size());
+    WriteAll(gFd, gScreenText.data(), gScreenText.size());
   }
   gScreenText.clear();
   fclose(gFile);

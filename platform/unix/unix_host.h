@@ -7,6 +7,10 @@
 namespace unixhost {
 
 void SetArguments(int argc, char** argv);
+// Writes all of data to fd, going on after interrupted or partial writes;
+// false when a write fails.
+bool WriteAll(int fd, const char* data, size_t count);
+
 // The name the program was started by, for messages about the host.
 const char* ProgramName();
 
