@@ -114,7 +114,7 @@ RunStatus BuildFileTable(const ShortText<79>& mask) {
 
   char searchMask[80];
   mask.CopyToCString(searchMask);
-  uint16_t status = StartSearch(searchMask, kTableSearchAttributes, gSearch);
+  uint16_t status = StartNameSearch(searchMask, kTableSearchAttributes, gSearch);
   while (status == 0) {
     StoreFoundName(gSearch.FoundName);
     if (FileCount == kFileTableSlots) {

@@ -34,6 +34,11 @@ uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record)
   return Status(CallDos(regs), regs);
 }
 
+// DOS fills the whole record in one call anyway.
+uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  return StartSearch(mask, attributes, record);
+}
+
 uint16_t NextMatch(SearchRecord& record) {
   SetTransferArea(record);
   DosRegisters regs = {0x4F00, 0, 0, 0, 0, 0};

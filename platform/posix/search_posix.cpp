@@ -19,12 +19,16 @@
 namespace {
 
 struct FoundEntry {
-  std::string name;
+  char name[sizeof(SearchRecord().FoundName)];
   uint8_t attribute;
   uint16_t time;
   uint16_t date;
   uint32_t size;
 };
+
+// Whether each entry is looked up for its size, time and read-only bit, or
+// only the listing's own word on its kind is taken where it has one.
+enum class Detail { kFull, kNamesOnly };
 
 struct Search {
   bool open = false;
@@ -83,8 +87,7 @@ void Fill(SearchRecord& record, const FoundEntry& entry) {
   record.Time = entry.time;
   record.Date = entry.date;
   record.Size = entry.size;
-  memset(record.FoundName, 0, sizeof record.FoundName);
-  memcpy(record.FoundName, entry.name.c_str(), entry.name.size());
+  memcpy(record.FoundName, entry.name, sizeof record.FoundName);
 }
 
 // The entry as DOS would list it, or false for what DOS has no kind for.
@@ -103,13 +106,42 @@ bool Describe(int dirFd, const char* name, FoundEntry& entry) {
   } else {
     return false;
   }
-  entry.name = name;
   posixfiles::PackDosStamp(info.st_mtime, entry.time, entry.date);
   return true;
 }
 
+// The entry from the listing alone, where its type says enough: a file or a
+// directory as it stands. Links (which count as what they point to) and
+// listings that give no type need the lookup.
+enum class Listed { kDescribed, kNotDosKind, kNeedsLookup };
+
+Listed DescribeFromListing(unsigned char type, FoundEntry& entry) {
+  entry.time = 0;
+  entry.date = 0;
+  entry.size = 0;
+  switch (type) {
+    case DT_REG:
+      entry.attribute = kAttrArchive;
+      return Listed::kDescribed;
+    case DT_DIR:
+      entry.attribute = kAttrDirectory;
+      return Listed::kDescribed;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return Listed::kNeedsLookup;
+    default:
+      return Listed::kNotDosKind;
+  }
+}
+
+// Names found by readdir are at most 12 characters (8.3 forms only).
+void SetName(FoundEntry& entry, const char* name) {
+  memset(entry.name, 0, sizeof entry.name);
+  memcpy(entry.name, name, strlen(name));
+}
+
 uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, uint8_t attributes,
-                     std::vector<FoundEntry>& found) {
+                     Detail detail, std::vector<FoundEntry>& found) {
   DIR* listing = opendir(dir.c_str());
   if (listing == nullptr) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
   // A search for the volume label alone finds only the label; there is none.
@@ -117,31 +149,35 @@ uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, u
     closedir(listing);
     return 0;
   }
+  const posixfiles::DosMask mask(pattern);
   bool wantDirectories = (attributes & kAttrDirectory) != 0;
   int dirFd = dirfd(listing);
   if (wantDirectories && !atRoot) {
     for (const char* dots : {".", ".."}) {
       FoundEntry entry;
-      if (posixfiles::DosMaskMatches(pattern, dots) && Describe(dirFd, dots, entry)) {
+      if (mask.Matches(dots) && Describe(dirFd, dots, entry)) {
+        SetName(entry, dots);
         found.push_back(entry);
       }
     }
   }
   while (const struct dirent* item = readdir(listing)) {
     const char* name = item->d_name;
-    if (!posixfiles::IsDosName(name) || !posixfiles::DosMaskMatches(pattern, name)) continue;
+    if (!posixfiles::IsDosName(name) || !mask.Matches(name)) continue;
     FoundEntry entry;
-    if (!Describe(dirFd, name, entry)) continue;
+    Listed listed = detail == Detail::kNamesOnly ? DescribeFromListing(item->d_type, entry)
+                                                 : Listed::kNeedsLookup;
+    if (listed == Listed::kNotDosKind) continue;
+    if (listed == Listed::kNeedsLookup && !Describe(dirFd, name, entry)) continue;
     if (entry.attribute == kAttrDirectory && !wantDirectories) continue;
+    SetName(entry, name);
     found.push_back(entry);
   }
   closedir(listing);
   return 0;
 }
 
-}  // namespace
-
-uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord& record) {
   // A record holds one search: starting another ends the one it held.
   EndSearch(record);
   if (!posixfiles::StripDrive(mask)) return kDosPathNotFound;
@@ -162,7 +198,7 @@ uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record)
     atRoot = dir == "/";
   }
   std::vector<FoundEntry> found;
-  uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, found);
+  uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, detail, found);
   if (status != 0) return status;
   if (found.empty() || pattern[0] == '\0') return kDosFileNotFound;
   size_t slot = FreeSlot();
@@ -174,6 +210,16 @@ uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record)
   WriteHandle(record, slot, search.generation);
   Fill(record, search.entries[0]);
   return 0;
+}
+
+}  // namespace
+
+uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  return Start(mask, attributes, Detail::kFull, record);
+}
+
+uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  return Start(mask, attributes, Detail::kNamesOnly, record);
 }
 
 uint16_t NextMatch(SearchRecord& record) {

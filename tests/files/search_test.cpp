@@ -111,6 +111,62 @@ TEST_F(Search, ReportsAttributesSizeAndTime) {
   EXPECT_EQ(plainDate, date);
 }
 
+// What a search shows of each entry that a names-only caller may rely on.
+struct Listing {
+  uint16_t firstStatus = 0;
+  std::vector<std::pair<std::string, bool>> namesAndDirectoryBits;
+  bool operator==(const Listing& other) const {
+    return firstStatus == other.firstStatus && namesAndDirectoryBits == other.namesAndDirectoryBits;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Listing& listing) {
+  out << "status " << listing.firstStatus << ":";
+  for (const auto& [name, directory] : listing.namesAndDirectoryBits) {
+    out << " " << name << (directory ? "/" : "");
+  }
+  return out;
+}
+
+using StartFunction = uint16_t (*)(const char*, uint8_t, SearchRecord&);
+
+Listing ListWith(StartFunction start, const char* mask, uint8_t attributes) {
+  Listing listing;
+  SearchRecord record;
+  memset(&record, 0, sizeof record);
+  uint16_t status = start(mask, attributes, record);
+  listing.firstStatus = status;
+  for (; status == 0; status = NextMatch(record)) {
+    listing.namesAndDirectoryBits.emplace_back(record.FoundName,
+                                               (record.Attribute & kAttrDirectory) != 0);
+  }
+  return listing;
+}
+
+TEST_F(Search, NameSearchFindsWhatTheFullSearchFinds) {
+  // Every kind of entry a listing can report without a lookup, and those it
+  // cannot (links, whose kind is their target's).
+  MakeFile("plain.txt");
+  MakeFile("locked.txt");
+  chmod("locked.txt", 0444);
+  MakeFile("long name.txt");
+  MakeDir("subdir");
+  MakeDir("dir.two");
+  MakeLink("plain.txt", "tofile.lnk");
+  MakeLink("subdir", "todir");
+  MakeLink("missing.txt", "dangling");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  for (int i = 0; i < 40; ++i) MakeFile("f" + std::to_string(i) + ".tex");
+
+  for (const char* mask : {"*.*", "*", "t*.*", "sub*", "*.tex", "nothing.*"}) {
+    for (uint8_t attributes : {kFiles, kWithDirs, uint8_t{0x37}, kAttrVolumeLabel}) {
+      EXPECT_EQ(ListWith(StartNameSearch, mask, attributes),
+                ListWith(StartSearch, mask, attributes))
+          << "mask " << mask << ", attributes " << int{attributes};
+    }
+  }
+}
+
 TEST_F(Search, FindsDirectoriesOnlyWhenAsked) {
   MakeFile("file.txt");
   MakeDir("dir.one");

@@ -32,6 +32,11 @@ struct __attribute__((packed)) SearchRecord {
 // First entry matching mask (wildcards in the last component) in the mask's
 // directory with the attribute set; then the next one.
 uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record);
+// The same search for a caller that reads only FoundName and the directory
+// bit of Attribute: a host that must look up each entry to learn its size,
+// time and other attributes may leave them at zero. Seen names, their order
+// and the statuses are those of StartSearch; NextMatch goes on alike.
+uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& record);
 uint16_t NextMatch(SearchRecord& record);
 // Releases what a host holds for a search left before NextMatch failed.
 void EndSearch(SearchRecord& record);
