@@ -14,11 +14,33 @@ char UpperAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// Called for every character of every name in a directory, so a switch
+// rather than a search through the list of allowed punctuation.
 bool IsDosNameChar(char c) {
   unsigned char byte = static_cast<unsigned char>(c);
   if (byte >= 0x80) return true;
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return c != '\0' && strchr("!#$%&'()-@^_`{}~", c) != nullptr;
+  switch (c) {
+    case '!':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '(':
+    case ')':
+    case '-':
+    case '@':
+    case '^':
+    case '_':
+    case '`':
+    case '{':
+    case '}':
+    case '~':
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Lays the text up to the next "." (or its end) into one field. After a "*"
@@ -52,28 +74,37 @@ void ToTemplate(const char* text, char* out) {
 }  // namespace
 
 bool IsDosName(const char* name) {
-  const char* dot = strchr(name, '.');
-  size_t length = strlen(name);
-  size_t base = dot != nullptr ? static_cast<size_t>(dot - name) : length;
-  if (base < 1 || base > kBaseWidth) return false;
-  if (dot != nullptr) {
-    size_t extension = length - base - 1;
-    if (extension < 1 || extension > kExtensionWidth) return false;
-    if (strchr(dot + 1, '.') != nullptr) return false;
-  }
+  int base = 0;
+  int extension = 0;
+  bool dotSeen = false;
   for (const char* c = name; *c != '\0'; ++c) {
-    if (c != dot && !IsDosNameChar(*c)) return false;
+    if (*c == '.') {
+      if (dotSeen) return false;
+      dotSeen = true;
+    } else if (!IsDosNameChar(*c)) {
+      return false;
+    } else if (dotSeen ? ++extension > kExtensionWidth : ++base > kBaseWidth) {
+      return false;
+    }
   }
-  return true;
+  return base >= 1 && (!dotSeen || extension >= 1);
 }
 
 bool DosMaskMatches(const char* mask, const char* name) {
-  char maskTemplate[kTemplateWidth];
+  return DosMask(mask).Matches(name);
+}
+
+static_assert(sizeof(DosMask) == kTemplateWidth, "the template holds the whole mask");
+
+DosMask::DosMask(const char* mask) {
+  ToTemplate(mask, template_);
+}
+
+bool DosMask::Matches(const char* name) const {
   char nameTemplate[kTemplateWidth];
-  ToTemplate(mask, maskTemplate);
   ToTemplate(name, nameTemplate);
   for (int i = 0; i < kTemplateWidth; ++i) {
-    if (maskTemplate[i] != '?' && maskTemplate[i] != nameTemplate[i]) return false;
+    if (template_[i] != '?' && template_[i] != nameTemplate[i]) return false;
   }
   return true;
 }

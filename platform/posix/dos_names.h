@@ -18,6 +18,17 @@ bool IsDosName(const char* name);
 // all. Letters match in either case.
 bool DosMaskMatches(const char* mask, const char* name);
 
+// A mask laid into its template once, for a search that tries it on every
+// name of a directory.
+class DosMask {
+ public:
+  explicit DosMask(const char* mask);
+  bool Matches(const char* name) const;
+
+ private:
+  char template_[11];
+};
+
 // Equality with ASCII letters folded; bytes above 0x7F compare exactly.
 bool NamesEqualIgnoringCase(const char* a, const char* b);
 
