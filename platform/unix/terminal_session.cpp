@@ -181,7 +181,9 @@ void Fail(const char** why, const char* reason) {
 
 bool OpenTerminal(const char** why) {
   if (gOpen) return true;
-  setlocale(LC_ALL, "");
+  // Only the character set matters to the screen; the other categories
+  // would each be one more file to load before the first paint.
+  setlocale(LC_CTYPE, "");
   gUtf8 = strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
   int fd;
