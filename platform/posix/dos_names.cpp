@@ -116,4 +116,36 @@ bool NamesEqualIgnoringCase(const char* a, const char* b) {
   return *a == *b;
 }
 
+bool DosMask::TakesListedName(const char* name) const {
+  int base = 0;
+  int extension = 0;
+  bool dotSeen = false;
+  for (const char* c = name; *c != '\0'; ++c) {
+    if (*c == '.') {
+      if (dotSeen) return false;
+      dotSeen = true;
+      continue;
+    }
+    if (!IsDosNameChar(*c)) return false;
+    int slot;
+    if (dotSeen) {
+      if (extension == kExtensionWidth) return false;
+      slot = kBaseWidth + extension++;
+    } else {
+      if (base == kBaseWidth) return false;
+      slot = base++;
+    }
+    if (template_[slot] != '?' && template_[slot] != UpperAscii(*c)) return false;
+  }
+  if (base == 0 || (dotSeen && extension == 0)) return false;
+  // The fields' unused places are blanks in the name's template.
+  for (int slot = base; slot < kBaseWidth; ++slot) {
+    if (template_[slot] != '?' && template_[slot] != ' ') return false;
+  }
+  for (int slot = kBaseWidth + extension; slot < kTemplateWidth; ++slot) {
+    if (template_[slot] != '?' && template_[slot] != ' ') return false;
+  }
+  return true;
+}
+
 }  // namespace posixfiles

@@ -24,6 +24,9 @@ class DosMask {
  public:
   explicit DosMask(const char* mask);
   bool Matches(const char* name) const;
+  // IsDosName(name) && Matches(name) in one pass that stops at the first
+  // character telling no: a search asks it of every name in a directory.
+  bool TakesListedName(const char* name) const;
 
  private:
   char template_[11];

@@ -163,7 +163,7 @@ uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, u
   }
   while (const struct dirent* item = readdir(listing)) {
     const char* name = item->d_name;
-    if (!posixfiles::IsDosName(name) || !mask.Matches(name)) continue;
+    if (!mask.TakesListedName(name)) continue;
     FoundEntry entry;
     Listed listed = detail == Detail::kNamesOnly ? DescribeFromListing(item->d_type, entry)
                                                  : Listed::kNeedsLookup;

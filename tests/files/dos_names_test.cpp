@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <time.h>
 
+#include <vector>
+
 #include "dos_stamp.h"
 
 namespace {
@@ -110,6 +112,22 @@ const NameCase kNameCases[] = {
 TEST(IsDosName, SeesOnlyNamesWithAnEightDotThreeForm) {
   for (const NameCase& c : kNameCases) {
     EXPECT_EQ(posixfiles::IsDosName(c.name), c.seen) << "name \"" << c.name << "\"";
+  }
+}
+
+TEST(DosMask, TakesAListedNameExactlyWhenItIsADosNameTheMaskMatches) {
+  std::vector<const char*> masks;
+  for (const MaskCase& c : kMaskCases) masks.push_back(c.mask);
+  std::vector<const char*> names;
+  for (const MaskCase& c : kMaskCases) names.push_back(c.name);
+  for (const NameCase& c : kNameCases) names.push_back(c.name);
+  for (const char* maskText : masks) {
+    posixfiles::DosMask mask(maskText);
+    for (const char* name : names) {
+      bool expected = posixfiles::IsDosName(name) && posixfiles::DosMaskMatches(maskText, name);
+      EXPECT_EQ(mask.TakesListedName(name), expected)
+          << "mask \"" << maskText << "\" name \"" << name << "\"";
+    }
   }
 }
 
