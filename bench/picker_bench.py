@@ -13,7 +13,10 @@ for fzf), so the glob is part of its start.
              finish; split into moves inside the window and moves that
              scroll (the first visible name changed).
   start      from the key that starts the program to the first complete
-             screen, median of several runs after a warm-up run.
+             screen, median of several runs after a warm-up run. The screen
+             is captured again each time the pane has new output (tmux tells
+             its control client), not in a busy loop: on a machine with two
+             cores a loop of captures takes a core from the program measured.
   esc        from sending Esc with the screen complete to the end of the
              program's process.
   memory     resident set (VmRSS) of the program's process with its screen
@@ -73,6 +76,7 @@ class Pane:
             ["tmux", "-L", self.socket, "-f", config, "-C", "attach"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, bufsize=0)
         self.replies = queue.Queue()
+        self.output = threading.Event()
         threading.Thread(target=self._read_replies, daemon=True).start()
         self.marks = 0
 
@@ -94,6 +98,8 @@ class Pane:
                 block = None
             elif block is not None:
                 block.append(line)
+            elif line.startswith("%output"):
+                self.output.set()
         self.replies.put(None)
 
     def post(self, text):
@@ -126,10 +132,14 @@ class Pane:
         return self.command("capture-pane -p -t 0")
 
     def wait_for(self, test):
+        # The screen is looked at again only when the pane has had new
+        # output, so that looking does not load the machine being measured.
         deadline = time.monotonic() + BOUND
         while time.monotonic() < deadline:
+            self.output.clear()
             if test(self.lines()):
                 return time.monotonic()
+            self.output.wait(max(0.0, deadline - time.monotonic()))
         raise ScreenTimeout("timed out waiting for the screen:\n" + "\n".join(self.lines()))
 
     def program_pid(self, name):
