@@ -275,6 +275,9 @@ def make_folder(total, matching):
         open(os.path.join(folder, "f%04d.tex" % i), "w").close()
     for i in range(1, total - matching + 1):
         open(os.path.join(folder, "g%05d.txt" % i), "w").close()
+    # The new files are written out now rather than by the kernel's
+    # writeback in the middle of the timings.
+    os.sync()
     return folder
 
 

@@ -10,11 +10,11 @@
 #
 # Default binary: build/release/picker/tamarlin (cmake --preset release &&
 # cmake --build --preset release --target tamarlin). Timings are medians of
-# `runs` runs (default 7) after a warm-up run.
+# `runs` runs (default 11) after a warm-up run.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 tamarlin=${1:-$root/build/release/picker/tamarlin}
-runs=${2:-7}
+runs=${2:-11}
 case $tamarlin in /*) ;; *) tamarlin=$PWD/$tamarlin ;; esac
 [ -x "$tamarlin" ] || { echo "no tamarlin binary at $tamarlin" >&2; exit 1; }
 command -v tmux > /dev/null || { echo "tmux is needed" >&2; exit 1; }
