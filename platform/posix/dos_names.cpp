@@ -71,9 +71,10 @@ void ToTemplate(const char* text, char* out) {
   }
 }
 
-}  // namespace
-
-bool IsDosName(const char* name) {
+// The one pass behind IsDosName and DosMask::TakesListedName: whether the
+// name has an 8.3 form and, given a mask's template, whether the mask takes
+// it; it stops at the first character that tells no.
+bool ScanName(const char* name, const char* maskTemplate) {
   int base = 0;
   int extension = 0;
   bool dotSeen = false;
@@ -81,13 +82,36 @@ bool IsDosName(const char* name) {
     if (*c == '.') {
       if (dotSeen) return false;
       dotSeen = true;
-    } else if (!IsDosNameChar(*c)) {
-      return false;
-    } else if (dotSeen ? ++extension > kExtensionWidth : ++base > kBaseWidth) {
-      return false;
+      continue;
     }
+    if (!IsDosNameChar(*c)) return false;
+    int slot;
+    if (dotSeen) {
+      if (extension == kExtensionWidth) return false;
+      slot = kBaseWidth + extension++;
+    } else {
+      if (base == kBaseWidth) return false;
+      slot = base++;
+    }
+    if (maskTemplate == nullptr) continue;
+    if (maskTemplate[slot] != '?' && maskTemplate[slot] != UpperAscii(*c)) return false;
   }
-  return base >= 1 && (!dotSeen || extension >= 1);
+  if (base == 0 || (dotSeen && extension == 0)) return false;
+  if (maskTemplate == nullptr) return true;
+  // The fields' unused places are blanks in the name's template.
+  for (int slot = base; slot < kBaseWidth; ++slot) {
+    if (maskTemplate[slot] != '?' && maskTemplate[slot] != ' ') return false;
+  }
+  for (int slot = kBaseWidth + extension; slot < kTemplateWidth; ++slot) {
+    if (maskTemplate[slot] != '?' && maskTemplate[slot] != ' ') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsDosName(const char* name) {
+  return ScanName(name, nullptr);
 }
 
 bool DosMaskMatches(const char* mask, const char* name) {
@@ -117,35 +141,7 @@ bool NamesEqualIgnoringCase(const char* a, const char* b) {
 }
 
 bool DosMask::TakesListedName(const char* name) const {
-  int base = 0;
-  int extension = 0;
-  bool dotSeen = false;
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (*c == '.') {
-      if (dotSeen) return false;
-      dotSeen = true;
-      continue;
-    }
-    if (!IsDosNameChar(*c)) return false;
-    int slot;
-    if (dotSeen) {
-      if (extension == kExtensionWidth) return false;
-      slot = kBaseWidth + extension++;
-    } else {
-      if (base == kBaseWidth) return false;
-      slot = base++;
-    }
-    if (template_[slot] != '?' && template_[slot] != UpperAscii(*c)) return false;
-  }
-  if (base == 0 || (dotSeen && extension == 0)) return false;
-  // The fields' unused places are blanks in the name's template.
-  for (int slot = base; slot < kBaseWidth; ++slot) {
-    if (template_[slot] != '?' && template_[slot] != ' ') return false;
-  }
-  for (int slot = kBaseWidth + extension; slot < kTemplateWidth; ++slot) {
-    if (template_[slot] != '?' && template_[slot] != ' ') return false;
-  }
-  return true;
+  return ScanName(name, template_);
 }
 
 }  // namespace posixfiles
