@@ -15,12 +15,15 @@ endif()
 # suite_program(<name> SOURCES <main sources> LIBS <logic libraries>)
 #
 # Builds one deliverable for the host being configured: a Unix executable
-# linked with the Unix platform, or (SUITE_DOS) a DOS .COM file linked with the
-# DOS platform. The logic libraries are the same sources on every host.
+# linked with the Unix platform, a DOS .COM file linked with the DOS platform
+# (SUITE_DOS), or a Windows console program (SUITE_WINDOWS). The logic libraries are the same sources on every host.
 function(suite_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   if(SUITE_DOS)
     dos_program(${name} SOURCES ${P_SOURCES} LIBS ${P_LIBS})
+  elseif(SUITE_WINDOWS)
+    add_executable(${name} ${P_SOURCES} ${PROJECT_SOURCE_DIR}/platform/windows/main_windows.cpp)
+    target_link_libraries(${name} PRIVATE ${P_LIBS} platform_windows)
   else()
     # The host's entry point goes with each program, not into the host
     # library, so that tests can link the host library with their own main.

@@ -1,0 +1,140 @@
+// Taking over the console when a program first needs the screen or a key,
+// and giving it back as it was at the end.
+#include "console_session.h"
+
+#include <string.h>
+
+#include "platform/console.h"
+#include "platform/process.h"
+#include "windows_host.h"
+
+namespace winhost {
+
+namespace {
+
+HANDLE gInput = INVALID_HANDLE_VALUE;
+HANDLE gOutput = INVALID_HANDLE_VALUE;
+HANDLE gBreakEvent = nullptr;
+DWORD gSavedInputMode = 0;
+bool gOpen = false;
+bool gStdoutIsScreen = false;
+volatile LONG gBreakPending = 0;
+
+// Runs on a thread of its own. Ctrl-Break (and Ctrl-C, should the console
+// still process it) becomes the PC's break key; the program's key loop takes
+// it from there. Closing the console still ends the process.
+BOOL WINAPI OnConsoleControl(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  InterlockedExchange(&gBreakPending, 1);
+  SetEvent(gBreakEvent);
+  return TRUE;
+}
+
+HANDLE OpenConsoleFile(const wchar_t* name) {
+  return CreateFileW(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                     nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+bool SameConsoleBuffer(HANDLE stdoutHandle) {
+  DWORD mode;
+  if (stdoutHandle == INVALID_HANDLE_VALUE || stdoutHandle == nullptr ||
+      !GetConsoleMode(stdoutHandle, &mode)) {
+    return false;
+  }
+  // Standard output is a console: it is the active screen buffer unless the
+  // program was handed another one, which nothing in a batch file does.
+  return true;
+}
+
+void Fail(const char* reason) {
+  char line[128] = "no console to show the screen on (";
+  strncat(line, reason, sizeof line - strlen(line) - 2);
+  strcat(line, ")");
+  WriteStderrLine(line);
+  EndRun(2);
+}
+
+void ActivateConsole() {
+  gInput = OpenConsoleFile(L"CONIN$");
+  gOutput = OpenConsoleFile(L"CONOUT$");
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (gInput == INVALID_HANDLE_VALUE || gOutput == INVALID_HANDLE_VALUE ||
+      !GetConsoleMode(gInput, &gSavedInputMode) ||
+      !GetConsoleScreenBufferInfo(gOutput, &info)) {
+    if (gInput != INVALID_HANDLE_VALUE) CloseHandle(gInput);
+    if (gOutput != INVALID_HANDLE_VALUE) CloseHandle(gOutput);
+    gInput = gOutput = INVALID_HANDLE_VALUE;
+    Fail("the process has no console");
+    return;
+  }
+  gBreakEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  // Keys one by one, unechoed, Ctrl-C as a key: the BIOS keyboard's view.
+  SetConsoleMode(gInput, ENABLE_EXTENDED_FLAGS);
+  SetConsoleCtrlHandler(OnConsoleControl, TRUE);
+  gBreakPending = 0;
+  gOpen = true;
+  gStdoutIsScreen = SameConsoleBuffer(GetStdHandle(STD_OUTPUT_HANDLE));
+  StartPresenter(gOutput);
+}
+
+}  // namespace
+
+void InstallConsole() {
+  pcmodel::SetObserver(&ScreenObserver());
+  pcmodel::SetKeyboard(&ConsoleKeyboard());
+  pcmodel::SetActivation(ActivateConsole);
+}
+
+bool ConsoleIsOpen() {
+  return gOpen;
+}
+
+HANDLE ConsoleInput() {
+  return gInput;
+}
+
+HANDLE BreakEvent() {
+  return gBreakEvent;
+}
+
+bool TakeBreakRequest() {
+  if (InterlockedExchange(&gBreakPending, 0) == 0) return false;
+  ResetEvent(gBreakEvent);
+  return true;
+}
+
+bool StdoutIsScreen() {
+  return gOpen && gStdoutIsScreen;
+}
+
+void WriteToScreen(const char* data, size_t count) {
+  while (count > 0) {
+    uint16_t piece = static_cast<uint16_t>(count > 0xFFFF ? 0xFFFF : count);
+    ConsoleWrite(data, piece);
+    data += piece;
+    count -= piece;
+  }
+  PresentScreen();
+}
+
+void WaitForKey(uint32_t milliseconds) {
+  if (!gOpen) return;
+  if (ConsoleKeyboard().KeyWaiting()) return;
+  HANDLE handles[2] = {gInput, gBreakEvent};
+  WaitForMultipleObjects(2, handles, FALSE, milliseconds);
+}
+
+void CloseConsole() {
+  if (!gOpen) return;
+  StopPresenter();
+  SetConsoleCtrlHandler(OnConsoleControl, FALSE);
+  SetConsoleMode(gInput, gSavedInputMode);
+  CloseHandle(gInput);
+  CloseHandle(gOutput);
+  CloseHandle(gBreakEvent);
+  gInput = gOutput = INVALID_HANDLE_VALUE;
+  gBreakEvent = nullptr;
+  gOpen = false;
+}
+
+}  // namespace winhost

@@ -1,0 +1,23 @@
+// The console while a program shows the PC's screen in it: what the session,
+// the presenter and the keyboard share.
+#ifndef PLATFORM_WINDOWS_CONSOLE_SESSION_H
+#define PLATFORM_WINDOWS_CONSOLE_SESSION_H
+
+#include <windows.h>
+
+#include "pcmodel.h"
+
+namespace winhost {
+
+HANDLE ConsoleInput();
+// Signalled by the Ctrl-C and Ctrl-Break handler.
+HANDLE BreakEvent();
+// Whether a break arrived through the handler since the last call.
+bool TakeBreakRequest();
+
+pcmodel::Observer& ScreenObserver();
+pcmodel::Keyboard& ConsoleKeyboard();
+
+}  // namespace winhost
+
+#endif

@@ -1,0 +1,151 @@
+// The DOS process on Windows: parameters from the command line as a DOS
+// command tail, standard output as bytes, standard error, the heap and the
+// calendar clock.
+#include <windows.h>
+
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+#include "code_page.h"
+#include "command_tail.h"
+#include "platform/process.h"
+#include "windows_host.h"
+
+namespace {
+
+char gTail[winhost::kMaxTail + 1];
+char gWordStorage[256];
+const char* gWords[kMaxParams];
+uint8_t gWordCount = 0;
+uint8_t gRunEndCode = 0;
+
+// Standard output is gathered in a buffer and written in large pieces; the
+// filter writes tens of megabytes through it.
+const DWORD kOutputBufferSize = 1 << 16;
+char gOutput[kOutputBufferSize];
+DWORD gOutputUsed = 0;
+bool gOutputFailed = false;
+
+bool WriteAll(HANDLE handle, const char* data, DWORD count) {
+  while (count > 0) {
+    DWORD written = 0;
+    if (!WriteFile(handle, data, count, &written, nullptr) || written == 0) return false;
+    data += written;
+    count -= written;
+  }
+  return true;
+}
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
+}
+
+// Standard output on the console while the screen is not taken over (the
+// filter's output, the picker's help): the bytes are the code page's, so they
+// are shown as its characters rather than as the console's code page's.
+bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
+  wchar_t wide[512];
+  while (count > 0) {
+    DWORD piece = count < 512 ? count : 512;
+    for (DWORD i = 0; i < piece; ++i) {
+      uint8_t byte = static_cast<uint8_t>(data[i]);
+      wide[i] = byte < 0x80 ? static_cast<wchar_t>(byte)
+                            : static_cast<wchar_t>(unixhost::UnicodeForByte(byte));
+    }
+    DWORD written = 0;
+    if (!WriteConsoleW(console, wide, piece, &written, nullptr)) return false;
+    data += piece;
+    count -= piece;
+  }
+  return true;
+}
+
+}  // namespace
+
+namespace winhost {
+
+void TakeCommandLine() {
+  const wchar_t* line = GetCommandLineW();
+  static_assert(sizeof(wchar_t) == sizeof(uint16_t), "UTF-16 wide characters");
+  TailOfCommandLine(reinterpret_cast<const uint16_t*>(line), gTail);
+  gWordCount = SplitCommandTail(gTail, kParamsHonourQuotes, gWordStorage, gWords);
+}
+
+}  // namespace winhost
+
+uint8_t ParamCount() {
+  return gWordCount;
+}
+
+const char* ParamStr(uint8_t index) {
+  if (index == 0 || index > gWordCount) return "";
+  return gWords[index - 1];
+}
+
+uint8_t RunEndCode() {
+  return gRunEndCode;
+}
+
+void EndRun(uint8_t code) {
+  if (gRunEndCode == 0) gRunEndCode = code;
+}
+
+bool FlushStdout() {
+  if (gOutputFailed) return false;
+  if (gOutputUsed == 0) return true;
+  bool ok = true;
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (winhost::StdoutIsScreen()) {
+    winhost::WriteToScreen(gOutput, gOutputUsed);
+  } else if (IsConsole(out)) {
+    ok = WriteAsCodePage(out, gOutput, gOutputUsed);
+  } else {
+    ok = WriteAll(out, gOutput, gOutputUsed);
+  }
+  gOutputUsed = 0;
+  if (!ok) gOutputFailed = true;
+  return ok;
+}
+
+bool WriteStdout(const char* data, uint16_t count) {
+  if (gOutputFailed) return false;
+  if (gOutputUsed + count > kOutputBufferSize && !FlushStdout()) return false;
+  memcpy(gOutput + gOutputUsed, data, count);
+  gOutputUsed += count;
+  return true;
+}
+
+void WriteStderrLine(const char* text) {
+  HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  WriteAll(error, text, static_cast<DWORD>(strlen(text)));
+  WriteAll(error, "\r\n", 2);
+}
+
+void* GetBlock(uint16_t bytes) {
+  return malloc(bytes == 0 ? 1 : bytes);
+}
+
+void FreeBlock(void* block, uint16_t) {
+  free(block);
+}
+
+int32_t CalendarSeconds() {
+  return static_cast<int32_t>(time(nullptr));
+}
+
+// Sleeps until the next whole second of the calendar clock at the latest, so
+// that a program watching the clock sees each new second at once; a key on
+// the console ends the wait early.
+void IdleUntil(int32_t deadline) {
+  if (RunEndCode() != 0 || CalendarSeconds() >= deadline) return;
+  SYSTEMTIME now;
+  GetSystemTime(&now);
+  uint32_t toNextSecond = 1000u - now.wMilliseconds;
+  if (winhost::ConsoleIsOpen()) {
+    winhost::WaitForKey(toNextSecond);
+  } else {
+    Sleep(toNextSecond);
+  }
+}

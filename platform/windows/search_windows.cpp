@@ -1,0 +1,186 @@
+// Directory searches over FindFirstFileExW. Every entry of the directory is
+// read and the DOS mask is matched here against its 8.3 form (the name
+// itself when it has one, else its short alias where the volume keeps one),
+// so a search finds what DOS would find: "*" only names without an
+// extension, "*.*" all. Names come in the DOS form, in capitals. The
+// record's Reserved bytes name a slot of the table below, so any number of
+// searches may be nested.
+#include <windows.h>
+
+#include <string.h>
+
+#include "dos_names.h"
+#include "platform/files.h"
+#include "windows_host.h"
+
+namespace {
+
+struct Search {
+  bool open = false;
+  uint32_t generation = 0;
+  HANDLE find = INVALID_HANDLE_VALUE;
+  posixfiles::DosMask mask{""};
+  uint8_t attributes = 0;
+};
+
+// More than any program nests; a new search beyond them takes the place of
+// the oldest, whose record then reports no more files.
+const size_t kSearchSlots = 32;
+Search gSearches[kSearchSlots];
+uint32_t gLastGeneration = 0;
+
+const uint8_t kHandleMark[4] = {'W', 'N', 'S', 'R'};
+const size_t kSlotByte = 4;
+const size_t kGenerationBytes = 5;
+
+// The attributes that hide an entry from a search that does not ask for them.
+const uint8_t kSelectiveAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
+
+void WriteHandle(SearchRecord& record, size_t slot, uint32_t generation) {
+  memset(record.Reserved, 0, sizeof record.Reserved);
+  memcpy(record.Reserved, kHandleMark, sizeof kHandleMark);
+  record.Reserved[kSlotByte] = static_cast<uint8_t>(slot);
+  memcpy(record.Reserved + kGenerationBytes, &generation, sizeof generation);
+}
+
+Search* SearchOf(const SearchRecord& record) {
+  if (memcmp(record.Reserved, kHandleMark, sizeof kHandleMark) != 0) return nullptr;
+  size_t slot = record.Reserved[kSlotByte];
+  uint32_t generation;
+  memcpy(&generation, record.Reserved + kGenerationBytes, sizeof generation);
+  if (slot >= kSearchSlots) return nullptr;
+  Search& search = gSearches[slot];
+  if (!search.open || search.generation != generation) return nullptr;
+  return &search;
+}
+
+void Close(Search& search) {
+  if (search.find != INVALID_HANDLE_VALUE) FindClose(search.find);
+  search.find = INVALID_HANDLE_VALUE;
+  search.open = false;
+}
+
+size_t FreeSlot() {
+  size_t oldest = 0;
+  for (size_t slot = 0; slot < kSearchSlots; ++slot) {
+    if (!gSearches[slot].open) return slot;
+    if (gSearches[slot].generation < gSearches[oldest].generation) oldest = slot;
+  }
+  Close(gSearches[oldest]);
+  return oldest;
+}
+
+bool IsDots(const wchar_t* name) {
+  return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0;
+}
+
+// The entry's 8.3 form in capitals, or false when it has none.
+bool DosFormOf(const WIN32_FIND_DATAW& entry, char* out) {
+  const size_t size = sizeof(SearchRecord().FoundName);
+  if (IsDots(entry.cFileName)) return winhost::DosFromWide(entry.cFileName, out, size);
+  if (!winhost::DosFromWide(entry.cFileName, out, size) || !posixfiles::IsDosName(out)) {
+    if (entry.cAlternateFileName[0] == L'\0') return false;
+    if (!winhost::DosFromWide(entry.cAlternateFileName, out, size)) return false;
+  }
+  for (char* c = out; *c != '\0'; ++c) {
+    if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return true;
+}
+
+// Fills the record when the entry is one the search reports.
+bool Take(const Search& search, const WIN32_FIND_DATAW& entry, SearchRecord& record) {
+  uint8_t attribute = static_cast<uint8_t>(entry.dwFileAttributes &
+                                           (kAttrReadOnly | kAttrHidden | kAttrSystem |
+                                            kAttrDirectory | kAttrArchive));
+  if ((attribute & kSelectiveAttributes & ~search.attributes) != 0) return false;
+  char name[sizeof record.FoundName];
+  if (!DosFormOf(entry, name)) return false;
+  bool dots = IsDots(entry.cFileName);
+  if (dots ? !search.mask.Matches(name) : !search.mask.TakesListedName(name)) return false;
+  memset(record.FoundName, 0, sizeof record.FoundName);
+  memcpy(record.FoundName, name, strlen(name));
+  record.Attribute = attribute;
+  record.Size = entry.nFileSizeHigh != 0 ? 0xFFFFFFFFu : entry.nFileSizeLow;
+  FILETIME local;
+  WORD date = 0, time = 0;
+  if (FileTimeToLocalFileTime(&entry.ftLastWriteTime, &local)) {
+    FileTimeToDosDateTime(&local, &date, &time);
+  }
+  record.Date = date;
+  record.Time = time;
+  return true;
+}
+
+uint16_t Advance(Search& search, SearchRecord& record) {
+  WIN32_FIND_DATAW entry;
+  while (FindNextFileW(search.find, &entry)) {
+    if (Take(search, entry, record)) return 0;
+  }
+  return kDosNoMoreFiles;
+}
+
+uint16_t StatusOfFailure(DWORD error) {
+  if (error == ERROR_ACCESS_DENIED) return kDosAccessDenied;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES) return kDosFileNotFound;
+  return kDosPathNotFound;
+}
+
+uint16_t Start(const char* mask, uint8_t attributes, SearchRecord& record) {
+  // A record holds one search: starting another ends the one it held.
+  EndSearch(record);
+  const char* pattern = mask;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (*c == '\\' || *c == '/' || *c == ':') pattern = c + 1;
+  }
+  wchar_t listing[MAX_PATH + 2];
+  char dir[MAX_PATH];
+  size_t dirLength = static_cast<size_t>(pattern - mask);
+  if (dirLength + 2 > sizeof dir) return kDosPathNotFound;
+  memcpy(dir, mask, dirLength);
+  memcpy(dir + dirLength, "*", 2);
+  if (!winhost::WideFromDos(dir, listing, MAX_PATH + 2)) return kDosPathNotFound;
+  // A search for the volume label alone finds only the label, which the
+  // programs never ask for.
+  if (attributes == kAttrVolumeLabel || pattern[0] == '\0') return kDosFileNotFound;
+
+  size_t slot = FreeSlot();
+  Search& search = gSearches[slot];
+  search.mask = posixfiles::DosMask(pattern);
+  search.attributes = attributes;
+  WIN32_FIND_DATAW entry;
+  search.find = FindFirstFileExW(listing, FindExInfoStandard, &entry, FindExSearchNameMatch,
+                                 nullptr, 0);
+  if (search.find == INVALID_HANDLE_VALUE) return StatusOfFailure(GetLastError());
+  search.open = true;
+  search.generation = ++gLastGeneration;
+  WriteHandle(record, slot, search.generation);
+  if (Take(search, entry, record) || Advance(search, record) == 0) return 0;
+  EndSearch(record);
+  return kDosFileNotFound;
+}
+
+}  // namespace
+
+uint16_t StartSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  return Start(mask, attributes, record);
+}
+
+// A Windows listing gives each entry's size, time and attributes anyway.
+uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& record) {
+  return Start(mask, attributes, record);
+}
+
+uint16_t NextMatch(SearchRecord& record) {
+  Search* search = SearchOf(record);
+  if (search == nullptr) return kDosNoMoreFiles;
+  if (Advance(*search, record) == 0) return 0;
+  EndSearch(record);
+  return kDosNoMoreFiles;
+}
+
+void EndSearch(SearchRecord& record) {
+  Search* search = SearchOf(record);
+  if (search != nullptr) Close(*search);
+  memset(record.Reserved, 0, sizeof record.Reserved);
+}

@@ -1,0 +1,43 @@
+// What the Windows host's parts tell each other.
+#ifndef PLATFORM_WINDOWS_HOST_H
+#define PLATFORM_WINDOWS_HOST_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+namespace winhost {
+
+// Splits the process's command line into the parameters once, at start.
+void TakeCommandLine();
+
+// Plugs the console into the software PC: its visible window is the PC's
+// screen and its keys the PC's keyboard. The console is taken over only when
+// a program first uses the machine; where there is none, one line goes to
+// standard error and the run ends with code 2.
+void InstallConsole();
+bool ConsoleIsOpen();
+// Gives the console back: the person's screen as the program left it, the
+// cursor, the input modes and the Ctrl-C handling.
+void CloseConsole();
+
+// Whether standard output is the console that the screen is shown in; text
+// written to it then goes to the screen at the cursor, as on DOS.
+bool StdoutIsScreen();
+void WriteToScreen(const char* data, size_t count);
+
+// Waits at most milliseconds for a key (or a break) on the open console.
+void WaitForKey(uint32_t milliseconds);
+
+// Console presenter: shows the PC's screen in the console window.
+void StartPresenter(void* output);
+void PresentScreen();
+void StopPresenter();
+
+// UTF-16 forms of DOS names and back (the code page's characters).
+// Both return false when out (count units or bytes, NUL included) is too small.
+bool WideFromDos(const char* dos, wchar_t* out, size_t count);
+bool DosFromWide(const wchar_t* wide, char* out, size_t count);
+
+}  // namespace winhost
+
+#endif
