@@ -1,0 +1,161 @@
+"""tamarlin.exe under wine, in cmd.exe batch files shown in a tmux pane: the
+typical run that sets a variable, a template of several lines, Esc read by
+"if errorlevel", the help, and the golden screens (menu, no-file box, line
+editor) drawn in the console."""
+import re
+import unittest
+
+from wine_run import WinePaneTest, program, windows_path
+
+
+def cell(lines, column, row):
+    """The character at 1-based screen column and row."""
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1] if column - 1 < len(line) else " "
+
+
+def text_at(lines, column, row, count):
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1:column - 1 + count].ljust(count)
+
+
+class TamarlinInCmd(WinePaneTest):
+
+    def tamarlin(self):
+        return windows_path(program("tamarlin"))
+
+    def wait_for_menu(self, pane, rows):
+        """The menu's frame with its corner at column 40, row 10."""
+        return pane.wait_for(
+            lambda lines: cell(lines, 40, 10) == "┌" and cell(lines, 40, 11 + rows) == "└",
+            "the menu's frame")
+
+    def test_typical_batch_file_sets_the_chosen_name(self):
+        self.add_files("alpha.tex", "beta.tex", "thesis.tex", "zeta.tex", "other.txt")
+        pane = self.start_batch([
+            "@echo off",
+            "set MAIN=beta.tex",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] /i=%MAIN% > env.bat",
+            "call env.bat",
+            "echo %MAIN%> main.txt",
+        ], "PICK.BAT")
+        lines = self.wait_for_menu(pane, 4)
+        self.assertEqual(text_at(lines, 40, 10, 16), "┌" + "─" * 14 + "┐")
+        self.assertEqual(text_at(lines, 40, 11, 16), "│ alpha   .tex │")
+        self.assertEqual(text_at(lines, 40, 12, 16), "│ beta    .tex │")
+        self.assertEqual(text_at(lines, 40, 14, 16), "│ zeta    .tex │")
+        self.assertNotIn("other", "\n".join(lines))
+        pane.send("Down")
+        pane.send("Enter")
+        lines = self.wait_for_end(pane)
+        self.assertIn("WINE-EXIT=0", "\n".join(lines))
+        self.assertEqual(self.read("env.bat"), b"set MAIN=thesis.tex\r\n")
+        self.assertEqual(self.read("main.txt"), b"thesis.tex\r\n")
+        # The screen is the person's again: nothing of the menu is left.
+        self.assertNotIn("┌", "\n".join(lines))
+
+    def test_template_of_several_lines_with_drive_and_path(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " *.tex /c=set+MAIN=[];set+WHERE=[dp];echo+[n] > env.bat",
+        ])
+        self.wait_for_menu(pane, 2)
+        # Wine reads End from ESC[F only (tmux's own End is ESC[4~).
+        pane.type("\x1b[F")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        lines = self.read("env.bat").split(b"\r\n")
+        self.assertEqual(lines[0], b"set MAIN=beta.tex")
+        # The real drive letter and the directory in its DOS form.
+        self.assertRegex(lines[1], rb"^set WHERE=Z:\\TMP\\[A-Z0-9_~]{1,8}\\$")
+        self.assertEqual(lines[2:], [b"echo beta", b""])
+
+    def test_esc_is_read_by_if_errorlevel(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat",
+            "if errorlevel 2 goto other",
+            "if errorlevel 1 echo NOTHING> result.txt",
+            ":other",
+        ])
+        self.wait_for_menu(pane, 2)
+        pane.send("Escape")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("result.txt"), b"NOTHING\r\n")
+        self.assertEqual(self.read("env.bat"), b"")
+
+    def test_help_exits_with_3(self):
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " > help.txt",
+            # In front, so that cmd.exe does not read "3>" as a redirection.
+            ">code.txt echo %errorlevel%",
+        ])
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("code.txt"), b"3\r\n")
+        help_text = self.read("help.txt")
+        self.assertTrue(help_text.startswith(b"Tamarlin "))
+        self.assertTrue(help_text.endswith(b"\r\n"))
+        self.assertNotIn(b"\n", help_text.replace(b"\r\n", b""))
+
+    def test_unredirected_command_lines_stay_on_the_screen(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start_batch([
+            "@echo off",
+            "echo BEFORE-MARKER",
+            self.tamarlin() + " *.tex /c=echo+[ne];rem+[n]",
+            "echo CODE=%errorlevel%",
+        ])
+        self.wait_for_menu(pane, 2)
+        pane.send("Down")
+        pane.send("Enter")
+        lines = self.wait_for_end(pane)
+        self.assertEqual(lines[0:4], ["BEFORE-MARKER", "echo beta.tex", "rem beta", "CODE=0"])
+
+    def test_typed_prefix_and_page_keys_find_the_entry(self):
+        self.add_files(*["file%02d.tex" % i for i in range(1, 31)], "report.tex")
+        pane = self.start_batch(["@" + self.tamarlin() + " *.tex /c=edit+[n] > env.bat"])
+        self.wait_for_menu(pane, 10)
+        pane.send("NPage")
+        pane.send("NPage")
+        pane.wait_for(lambda lines: text_at(lines, 42, 20, 6) == "file19", "the second page")
+        pane.type("R")
+        pane.wait_for(lambda lines: text_at(lines, 42, 20, 6) == "report", "the search")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), b"edit report\r\n")
+
+    def test_no_matching_file_shows_the_box_until_a_key(self):
+        self.add_files("alpha.tex")
+        pane = self.start_batch([
+            "@" + self.tamarlin() + " *.zip /c=set+MAIN=[] > env.bat",
+            "@echo CODE=%errorlevel%",
+        ])
+        lines = pane.wait_for(lambda lines: cell(lines, 40, 10) == "╔", "the no-file box")
+        self.assertEqual(text_at(lines, 40, 11, 29), "║ Není žádný soubor  *.zip  ║")
+        self.assertEqual(cell(lines, 68, 12), "╝")
+        pane.type("x")
+        lines = self.wait_for_end(pane)
+        self.assertIn("CODE=1", "\n".join(lines))
+        self.assertNotIn("╔", "\n".join(lines))
+        self.assertEqual(self.read("env.bat"), b"")
+
+    def test_line_editor_takes_a_typed_path(self):
+        self.add_files("alpha.tex")
+        pane = self.start_batch([
+            "@" + self.tamarlin() + " *.tex /c=echo+[dpne] /e=5;20;30;$1F;Name:+ /i=alpha > env.bat",
+        ])
+        lines = pane.wait_for(lambda lines: cell(lines, 5, 20) == "┌" and cell(lines, 45, 22) == "┘",
+                              "the edit field")
+        self.assertEqual(text_at(lines, 5, 21, 17), "│ Name:  alpha   ")
+        pane.type("c:\\tex\\Foo.TeX")
+        pane.wait_for(lambda lines: text_at(lines, 14, 21, 14) == "c:\\tex\\Foo.TeX", "the typed path")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), b"echo c:\\tex\\Foo.TeX\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()

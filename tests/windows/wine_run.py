@@ -1,0 +1,102 @@
+"""Running the Windows programs under wine: the build folder's own wine
+prefix (made once by wine_prefix.sh, kept warm by a persistent wineserver),
+cmd.exe batch files in a private 80x25 tmux pane, and plain runs with pipes.
+
+The environment comes from ctest: WINDOWS_BUILD_DIR and WINEPREFIX."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from tmux_pane import Pane  # noqa: E402
+
+WINE_SETTINGS = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+FOLDERS = {"tamarlin": "picker", "blanker": "blanker", "prefixer": "prefixer", "skorvi": "remover"}
+RUN_SECONDS = 60  # generous bound for one program's run under wine
+
+
+def build_dir():
+    value = os.environ.get("WINDOWS_BUILD_DIR")
+    if not value or not os.environ.get("WINEPREFIX"):
+        raise unittest.SkipTest("run through ctest --preset windows")
+    return value
+
+
+def program(name):
+    """The Unix path of a program's .exe."""
+    path = os.path.join(build_dir(), FOLDERS[name], name + ".exe")
+    if not os.path.exists(path):
+        raise unittest.SkipTest(name + ".exe is not built")
+    return path
+
+
+def windows_path(unix_path):
+    """The same file as wine's Z: drive names it."""
+    return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
+
+
+def wine_env():
+    env = dict(os.environ)
+    env.update(WINE_SETTINGS)
+    return env
+
+
+def write_batch(folder, name, lines):
+    """A batch file as cmd.exe expects it: CR LF line ends."""
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+
+
+def run(name, args, cwd):
+    """The program run directly with pipes: (exit code, stdout, stderr)."""
+    done = subprocess.run(["wine", program(name)] + list(args), cwd=cwd, env=wine_env(),
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=RUN_SECONDS)
+    return done.returncode, done.stdout, done.stderr
+
+
+def run_batch(folder, name):
+    """A batch file run by cmd.exe with pipes; its exit code."""
+    return subprocess.run(["wine", "cmd", "/c", name], cwd=folder, env=wine_env(),
+                          stdin=subprocess.DEVNULL, capture_output=True,
+                          timeout=RUN_SECONDS).returncode
+
+
+class WinePaneTest(unittest.TestCase):
+    """Each test gets a folder of its own and may run batch files in panes;
+    a pane shows wine's console, which starts empty, so the console's rows
+    are the pane's."""
+
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.folder = self.workdir.name
+        self.panes = []
+
+    def tearDown(self):
+        for pane in self.panes:
+            pane.close()
+        self.workdir.cleanup()
+
+    def add_files(self, *names):
+        for name in names:
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write("x")
+
+    def start_batch(self, lines, name="RUN.BAT"):
+        """Runs the batch file in cmd.exe in a pane; "WINE-EXIT=n" follows
+        on the pane once cmd.exe has ended."""
+        write_batch(self.folder, name, lines)
+        exports = " ".join("%s=%s" % item for item in sorted(WINE_SETTINGS.items()))
+        command = ("%s WINEPREFIX=%s wine cmd /c %s; echo WINE-EXIT=$?; exec sleep 600"
+                   % (exports, os.environ["WINEPREFIX"], name))
+        pane = Pane(command, self.folder)
+        self.panes.append(pane)
+        return pane
+
+    def wait_for_end(self, pane):
+        return pane.wait_for_text(r"WINE-EXIT=\d+", "the end of cmd.exe")
+
+    def read(self, name):
+        with open(os.path.join(self.folder, name), "rb") as f:
+            return f.read()
