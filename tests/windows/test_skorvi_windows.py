@@ -1,0 +1,94 @@
+"""skorvi.exe under wine on a real tree: the report lines, names matched in
+any case, only the two levels below the base path, links never followed,
+and the usage and missing-base endings read by "if errorlevel"."""
+import os
+import random
+import shutil
+import tempfile
+import unittest
+
+from wine_run import program, run, run_batch, windows_path, write_batch
+
+
+def short_folder():
+    """A fresh folder whose name is its own 8.3 form, so that the report's
+    directories can be told in advance."""
+    for _ in range(100):
+        name = "sk%06d" % random.randrange(1000000)
+        path = os.path.join(tempfile.gettempdir(), name)
+        try:
+            os.mkdir(path)
+            return path
+        except FileExistsError:
+            continue
+    raise RuntimeError("no free folder name")
+
+
+class SkorviOnATree(unittest.TestCase):
+
+    def setUp(self):
+        self.top = short_folder()
+        self.skorvi = program("skorvi")
+
+    def tearDown(self):
+        shutil.rmtree(self.top)
+
+    def file(self, relative):
+        path = os.path.join(self.top, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write("x")
+        return path
+
+    def test_removes_the_file_two_levels_down_and_nowhere_else(self):
+        removed = [self.file("base/pixel.lj/300dpi/pic.pk"),
+                   self.file("base/pixel.lj/600dpi/PIC.PK"),
+                   self.file("base/pixel.dj/300dpi/pic.pk")]
+        kept = [self.file("base/pixel.lj/pic.pk"),          # first level
+                self.file("base/pixel.lj/600dpi/other.pk"),  # another name
+                self.file("base/pixel.lj/300dpi/deep/pic.pk"),  # third level
+                self.file("base/other/300dpi/pic.pk"),       # directory not matched
+                self.file("outside/300dpi/pic.pk"),          # reached only by links
+                self.file("outside/pic.pk")]
+        # Links at both levels lead out of the tree; wine shows them as
+        # reparse points.
+        os.symlink(os.path.join(self.top, "outside"), os.path.join(self.top, "base/pixel.ln"))
+        os.symlink(os.path.join(self.top, "outside"),
+                   os.path.join(self.top, "base/pixel.lj/linked"))
+        start = os.path.join(self.top, "start")
+        os.mkdir(start)
+        code, out, _ = run("skorvi", [windows_path(os.path.join(self.top, "base")),
+                                      "pixel.*", "pic.pk"], cwd=start)
+        self.assertEqual(code, 0)
+        top = os.path.basename(self.top).upper()
+        self.assertEqual(out.decode("ascii").split("\r\n"), [
+            "/TMP\\%s\\BASE\\PIXEL.DJ\\300DPI\\pic.pk removed" % top,
+            "/TMP\\%s\\BASE\\PIXEL.LJ\\300DPI\\pic.pk removed" % top,
+            "/TMP\\%s\\BASE\\PIXEL.LJ\\600DPI\\pic.pk removed" % top,
+            ""])
+        for path in removed:
+            self.assertFalse(os.path.exists(path), path)
+        for path in kept:
+            self.assertTrue(os.path.exists(path), path)
+
+    def test_usage_and_missing_base_in_a_batch_file(self):
+        write_batch(self.top, "RUN.BAT", [
+            "@echo off",
+            windows_path(self.skorvi) + " onlyone > usage.txt",
+            ">usage.code echo %errorlevel%",
+            windows_path(self.skorvi) + " nosuchdir pixel.* pic.pk > missing.txt",
+            ">missing.code echo %errorlevel%",
+        ])
+        run_batch(self.top, "RUN.BAT")
+
+        def read(name):
+            with open(os.path.join(self.top, name), "rb") as f:
+                return f.read()
+        self.assertEqual(read("usage.code"), b"1\r\n")
+        self.assertEqual(read("usage.txt").count(b"\r\n"), 6)
+        self.assertEqual(read("missing.code"), b"2\r\n")
+        self.assertEqual(read("missing.txt"), b"skorvi: There is no directory nosuchdir\r\n")
+
+
+if __name__ == "__main__":
+    unittest.main()
