@@ -17,7 +17,8 @@ build-%: setup
 run: build-release
 	@tools/run-picker.sh
 
-test: build-dev build-asan build-dos
+test: build-dev build-asan build-dos build-windows
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset dos -j $(JOBS)
+	ctest --preset windows -j $(JOBS)

@@ -10,6 +10,7 @@ packages=(
   tmux
   nasm dosbox python3
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64-win32 wine wine64
 )
 
 missing=()

@@ -2,7 +2,7 @@
 typical run that sets a variable, a template of several lines, Esc read by
 "if errorlevel", the help, and the golden screens (menu, no-file box, line
 editor) drawn in the console."""
-import re
+import shlex
 import unittest
 
 from wine_run import WinePaneTest, program, windows_path
@@ -155,6 +155,22 @@ class TamarlinInCmd(WinePaneTest):
         pane.send("Enter")
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), b"echo c:\\tex\\Foo.TeX\r\n")
+
+    def test_ctrl_c_takes_the_break_path(self):
+        # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
+        # process of the terminal's foreground group gets it: cmd.exe ends
+        # the batch file there, so the program runs straight from a shell
+        # that survives the signal.
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start_wine(shlex.quote(program("tamarlin")) + " '*.tex' /c=set+MAIN=[] > env.bat",
+                               shell_first="trap : INT;")
+        self.wait_for_menu(pane, 2)
+        pane.send("C-c")
+        lines = self.wait_for_end(pane)
+        self.assertIn("WINE-EXIT=255", "\n".join(lines))
+        # "^C" at the cursor, on the menu's first line as DOS writes it.
+        self.assertEqual(text_at(lines, 40, 11, 3), "│^C")
+        self.assertEqual(self.read("env.bat"), b"")
 
 
 if __name__ == "__main__":

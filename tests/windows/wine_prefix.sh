@@ -25,7 +25,8 @@ case $action in
         exit 1
       fi
     fi
-    wineserver -p </dev/null >>"$log" 2>&1
+    # A server already running for the prefix (an earlier run not stopped) will do.
+    wineserver -p </dev/null >>"$log" 2>&1 || true
     # The first start brings up wine's services, so no test pays for it.
     if ! wine cmd /c exit 0 </dev/null >>"$log" 2>&1; then
       cat "$log"

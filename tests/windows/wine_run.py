@@ -87,9 +87,14 @@ class WinePaneTest(unittest.TestCase):
         """Runs the batch file in cmd.exe in a pane; "WINE-EXIT=n" follows
         on the pane once cmd.exe has ended."""
         write_batch(self.folder, name, lines)
+        return self.start_wine("cmd /c " + name)
+
+    def start_wine(self, arguments, shell_first=""):
+        """Runs wine with the arguments (a shell command line's words) in a
+        pane, after the shell command shell_first."""
         exports = " ".join("%s=%s" % item for item in sorted(WINE_SETTINGS.items()))
-        command = ("%s WINEPREFIX=%s wine cmd /c %s; echo WINE-EXIT=$?; exec sleep 600"
-                   % (exports, os.environ["WINEPREFIX"], name))
+        command = ("%s export WINEPREFIX=%s %s; wine %s; echo WINE-EXIT=$?; exec sleep 600"
+                   % (shell_first, os.environ["WINEPREFIX"], exports, arguments))
         pane = Pane(command, self.folder)
         self.panes.append(pane)
         return pane
