@@ -40,8 +40,9 @@ bool SameCell(const CHAR_INFO& a, const CHAR_INFO& b) {
   return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
 }
 
-// Keeps the span [first, first + length) of a screen of size cells inside a
-// view of viewSize cells starting at *view.
+// Keeps the cells first to last of a screen of size cells inside a view of
+// viewSize cells starting at *view, as far as they fit (the first ones when
+// they do not).
 void FollowSpan(int first, int last, int size, int viewSize, int* view) {
   if (viewSize >= size) {
     *view = 0;
@@ -167,10 +168,11 @@ CHAR_INFO Presenter::Wanted(int column, int row) const {
 
 void Presenter::FollowOpenWindow() {
   if (!following_) return;
-  int left = WindowTopLeft & 0xFF;
-  int top = WindowTopLeft >> 8;
-  int right = WindowBottomRight & 0xFF;
-  int bottom = WindowBottomRight >> 8;
+  // The programs draw a frame around their window, one cell outside it.
+  int left = (WindowTopLeft & 0xFF) - 1;
+  int top = (WindowTopLeft >> 8) - 1;
+  int right = (WindowBottomRight & 0xFF) + 1;
+  int bottom = (WindowBottomRight >> 8) + 1;
   FollowSpan(left, right, kColumns, width_, &viewLeft_);
   FollowSpan(top, bottom, kRows, height_, &viewTop_);
 }

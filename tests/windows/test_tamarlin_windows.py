@@ -156,6 +156,21 @@ class TamarlinInCmd(WinePaneTest):
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), b"echo c:\\tex\\Foo.TeX\r\n")
 
+    def test_menu_stays_in_view_in_a_window_of_24_rows(self):
+        # The menu's frame reaches row 25; the view of the screen moves up a
+        # row to hold it, so the last name is seen when End chooses it.
+        self.add_files(*["file%02d.tex" % i for i in range(1, 31)])
+        pane = self.start_batch(["@" + self.tamarlin() + " *.tex /c=set+MAIN=[] /p=40;14;10 > env.bat"],
+                                rows=24)
+        lines = pane.wait_for(lambda lines: cell(lines, 40, 13) == "┌" and cell(lines, 40, 24) == "└",
+                              "the whole menu")
+        self.assertEqual(text_at(lines, 42, 14, 6), "file01")
+        pane.type("\x1b[F")
+        pane.wait_for(lambda lines: text_at(lines, 42, 23, 6) == "file30", "the last name")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), b"set MAIN=file30.tex\r\n")
+
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
         # process of the terminal's foreground group gets it: cmd.exe ends
