@@ -2,7 +2,10 @@
 typical run that sets a variable, a template of several lines, Esc read by
 "if errorlevel", the help, and the golden screens (menu, no-file box, line
 editor) drawn in the console."""
+import os
 import shlex
+import shutil
+import tempfile
 import unittest
 
 from wine_run import WinePaneTest, program, windows_path
@@ -155,6 +158,27 @@ class TamarlinInCmd(WinePaneTest):
         pane.send("Enter")
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), b"echo c:\\tex\\Foo.TeX\r\n")
+
+    def test_another_drive_is_searched_in_its_own_current_directory(self):
+        # cmd.exe keeps the current directory of C: while Z: is current;
+        # a mask on C: lists that directory.
+        folder = tempfile.mkdtemp(prefix="tam", dir=os.path.join(os.environ["WINEPREFIX"], "drive_c"))
+        self.addCleanup(shutil.rmtree, folder)
+        for name in ("onc.tex", "twoc.tex"):
+            open(os.path.join(folder, name), "w").close()
+        self.add_files("onz.tex")
+        pane = self.start_batch([
+            "@echo off",
+            "cd /d C:\\" + os.path.basename(folder),
+            "cd /d " + windows_path(self.folder),
+            self.tamarlin() + " C:*.tex /c=echo+[ne] > env.bat",
+        ])
+        lines = self.wait_for_menu(pane, 2)
+        self.assertEqual(text_at(lines, 40, 11, 16), "│ onc     .tex │")
+        self.assertEqual(text_at(lines, 40, 12, 16), "│ twoc    .tex │")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), b"echo onc.tex\r\n")
 
     def test_menu_stays_in_view_in_a_window_of_24_rows(self):
         # The menu's frame reaches row 25; the view of the screen moves up a
