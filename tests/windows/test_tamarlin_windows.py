@@ -57,6 +57,24 @@ class TamarlinInCmd(WinePaneTest):
         # The screen is the person's again: nothing of the menu is left.
         self.assertNotIn("┌", "\n".join(lines))
 
+    def test_keys_typed_ahead_are_read_in_order_and_the_rest_left_to_cmd(self):
+        # Keys typed at once wait in the console's queue: the picker takes
+        # Down, Down, Up and Enter, and what it never read is there for the
+        # next command of the batch file. (Under wine, keys typed before any
+        # program reads the console go to the terminal's own line editing.)
+        self.add_files("alpha.tex", "beta.tex", "gamma.tex")
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat",
+            "set /p REST=",
+            ">rest.txt echo %REST%",
+        ])
+        self.wait_for_menu(pane, 3)
+        pane.send("Down", "Down", "Up", "Enter", "l", "e", "f", "t", "Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), b"set MAIN=beta.tex\r\n")
+        self.assertEqual(self.read("rest.txt"), b"left\r\n")
+
     def test_template_of_several_lines_with_drive_and_path(self):
         self.add_files("alpha.tex", "beta.tex")
         pane = self.start_batch([
