@@ -1,6 +1,5 @@
 // Directory searches. A search reads its whole directory when it starts and
-// keeps the matching entries in a table here; the record's Reserved bytes
-// name the table slot, so any number of searches may be nested. Only names
+// keeps the matching entries in a table here (see search_slots.h). Only names
 // with an 8.3 form are seen, in the directory's own order, with "." and ".."
 // first below the root as DOS gives them.
 #include <dirent.h>
@@ -14,6 +13,7 @@
 #include "dos_names.h"
 #include "dos_stamp.h"
 #include "host_dir.h"
+#include "search_slots.h"
 #include "platform/files.h"
 
 namespace {
@@ -39,47 +39,13 @@ struct Search {
 
 // More than any program nests; a new search beyond them takes the place of
 // the oldest, whose record then reports no more files.
-const size_t kSearchSlots = 32;
-Search gSearches[kSearchSlots];
-uint32_t gLastGeneration = 0;
-
-const uint8_t kHandleMark[4] = {'P', 'X', 'S', 'R'};
-const size_t kSlotByte = 4;
-const size_t kGenerationBytes = 5;
-
-void WriteHandle(SearchRecord& record, size_t slot, uint32_t generation) {
-  memset(record.Reserved, 0, sizeof record.Reserved);
-  memcpy(record.Reserved, kHandleMark, sizeof kHandleMark);
-  record.Reserved[kSlotByte] = static_cast<uint8_t>(slot);
-  memcpy(record.Reserved + kGenerationBytes, &generation, sizeof generation);
-}
-
-Search* SearchOf(const SearchRecord& record) {
-  if (memcmp(record.Reserved, kHandleMark, sizeof kHandleMark) != 0) return nullptr;
-  size_t slot = record.Reserved[kSlotByte];
-  uint32_t generation;
-  memcpy(&generation, record.Reserved + kGenerationBytes, sizeof generation);
-  if (slot >= kSearchSlots) return nullptr;
-  Search& search = gSearches[slot];
-  if (!search.open || search.generation != generation) return nullptr;
-  return &search;
-}
+posixfiles::SearchSlots<Search, 32> gSearches("PXSR");
 
 void Close(Search& search) {
   search.open = false;
   search.entries.clear();
   search.entries.shrink_to_fit();
   search.next = 0;
-}
-
-size_t FreeSlot() {
-  size_t oldest = 0;
-  for (size_t slot = 0; slot < kSearchSlots; ++slot) {
-    if (!gSearches[slot].open) return slot;
-    if (gSearches[slot].generation < gSearches[oldest].generation) oldest = slot;
-  }
-  Close(gSearches[oldest]);
-  return oldest;
 }
 
 void Fill(SearchRecord& record, const FoundEntry& entry) {
@@ -201,13 +167,9 @@ uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord
   uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, detail, found);
   if (status != 0) return status;
   if (found.empty() || pattern[0] == '\0') return kDosFileNotFound;
-  size_t slot = FreeSlot();
-  Search& search = gSearches[slot];
-  search.open = true;
-  search.generation = ++gLastGeneration;
+  Search& search = gSearches.Open(record, Close);
   search.entries.swap(found);
   search.next = 1;
-  WriteHandle(record, slot, search.generation);
   Fill(record, search.entries[0]);
   return 0;
 }
@@ -223,7 +185,7 @@ uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& rec
 }
 
 uint16_t NextMatch(SearchRecord& record) {
-  Search* search = SearchOf(record);
+  Search* search = gSearches.Find(record);
   if (search == nullptr) return kDosNoMoreFiles;
   if (search->next >= search->entries.size()) {
     EndSearch(record);
@@ -234,7 +196,7 @@ uint16_t NextMatch(SearchRecord& record) {
 }
 
 void EndSearch(SearchRecord& record) {
-  Search* search = SearchOf(record);
+  Search* search = gSearches.Find(record);
   if (search != nullptr) Close(*search);
   memset(record.Reserved, 0, sizeof record.Reserved);
 }

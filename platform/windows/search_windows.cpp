@@ -2,18 +2,20 @@
 // read and the DOS mask is matched here against its 8.3 form (the name
 // itself when it has one, else its short alias where the volume keeps one),
 // so a search finds what DOS would find: "*" only names without an
-// extension, "*.*" all. Names come in the DOS form, in capitals. The
-// record's Reserved bytes name a slot of the table below, so any number of
-// searches may be nested.
+// extension, "*.*" all. Names come in the DOS form, in capitals.
 #include <windows.h>
 
 #include <string.h>
 
 #include "dos_names.h"
 #include "platform/files.h"
+#include "search_slots.h"
 #include "windows_host.h"
 
 namespace {
+
+// The attributes that hide an entry from a search that does not ask for them.
+const uint8_t kSelectiveAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
 
 struct Search {
   bool open = false;
@@ -23,52 +25,15 @@ struct Search {
   uint8_t attributes = 0;
 };
 
-// More than any program nests; a new search beyond them takes the place of
-// the oldest, whose record then reports no more files.
-const size_t kSearchSlots = 32;
-Search gSearches[kSearchSlots];
-uint32_t gLastGeneration = 0;
-
-const uint8_t kHandleMark[4] = {'W', 'N', 'S', 'R'};
-const size_t kSlotByte = 4;
-const size_t kGenerationBytes = 5;
-
-// The attributes that hide an entry from a search that does not ask for them.
-const uint8_t kSelectiveAttributes = kAttrHidden | kAttrSystem | kAttrDirectory;
-
-void WriteHandle(SearchRecord& record, size_t slot, uint32_t generation) {
-  memset(record.Reserved, 0, sizeof record.Reserved);
-  memcpy(record.Reserved, kHandleMark, sizeof kHandleMark);
-  record.Reserved[kSlotByte] = static_cast<uint8_t>(slot);
-  memcpy(record.Reserved + kGenerationBytes, &generation, sizeof generation);
-}
-
-Search* SearchOf(const SearchRecord& record) {
-  if (memcmp(record.Reserved, kHandleMark, sizeof kHandleMark) != 0) return nullptr;
-  size_t slot = record.Reserved[kSlotByte];
-  uint32_t generation;
-  memcpy(&generation, record.Reserved + kGenerationBytes, sizeof generation);
-  if (slot >= kSearchSlots) return nullptr;
-  Search& search = gSearches[slot];
-  if (!search.open || search.generation != generation) return nullptr;
-  return &search;
-}
-
 void Close(Search& search) {
   if (search.find != INVALID_HANDLE_VALUE) FindClose(search.find);
   search.find = INVALID_HANDLE_VALUE;
   search.open = false;
 }
 
-size_t FreeSlot() {
-  size_t oldest = 0;
-  for (size_t slot = 0; slot < kSearchSlots; ++slot) {
-    if (!gSearches[slot].open) return slot;
-    if (gSearches[slot].generation < gSearches[oldest].generation) oldest = slot;
-  }
-  Close(gSearches[oldest]);
-  return oldest;
-}
+// More than any program nests; a new search beyond them takes the place of
+// the oldest, whose record then reports no more files.
+posixfiles::SearchSlots<Search, 32> gSearches("WNSR");
 
 bool IsDots(const wchar_t* name) {
   return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0;
@@ -144,17 +109,17 @@ uint16_t Start(const char* mask, uint8_t attributes, SearchRecord& record) {
   // programs never ask for.
   if (attributes == kAttrVolumeLabel || pattern[0] == '\0') return kDosFileNotFound;
 
-  size_t slot = FreeSlot();
-  Search& search = gSearches[slot];
+  Search& search = gSearches.Open(record, Close);
   search.mask = posixfiles::DosMask(pattern);
   search.attributes = attributes;
   WIN32_FIND_DATAW entry;
   search.find = FindFirstFileExW(listing, FindExInfoStandard, &entry, FindExSearchNameMatch,
                                  nullptr, 0);
-  if (search.find == INVALID_HANDLE_VALUE) return StatusOfFailure(GetLastError());
-  search.open = true;
-  search.generation = ++gLastGeneration;
-  WriteHandle(record, slot, search.generation);
+  if (search.find == INVALID_HANDLE_VALUE) {
+    uint16_t status = StatusOfFailure(GetLastError());
+    EndSearch(record);
+    return status;
+  }
   if (Take(search, entry, record) || Advance(search, record) == 0) return 0;
   EndSearch(record);
   return kDosFileNotFound;
@@ -172,7 +137,7 @@ uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& rec
 }
 
 uint16_t NextMatch(SearchRecord& record) {
-  Search* search = SearchOf(record);
+  Search* search = gSearches.Find(record);
   if (search == nullptr) return kDosNoMoreFiles;
   if (Advance(*search, record) == 0) return 0;
   EndSearch(record);
@@ -180,7 +145,7 @@ uint16_t NextMatch(SearchRecord& record) {
 }
 
 void EndSearch(SearchRecord& record) {
-  Search* search = SearchOf(record);
+  Search* search = gSearches.Find(record);
   if (search != nullptr) Close(*search);
   memset(record.Reserved, 0, sizeof record.Reserved);
 }

@@ -13,22 +13,11 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from tmux_pane import Pane, assert_terminal_sane  # noqa: E402
+from tmux_pane import Pane, assert_terminal_sane, cell, text_at  # noqa: E402
 
 PROGRAM = None
 
 FRAME_CHARS = "┌┐└┘│─╔╗╚╝║═"
-
-
-def cell(lines, column, row):
-    """The character at 1-based screen column and row."""
-    line = lines[row - 1] if row - 1 < len(lines) else ""
-    return line[column - 1] if column - 1 < len(line) else " "
-
-
-def text_at(lines, column, row, count):
-    line = lines[row - 1] if row - 1 < len(lines) else ""
-    return line[column - 1:column - 1 + count].ljust(count)
 
 
 class TamarlinInTerminal(unittest.TestCase):

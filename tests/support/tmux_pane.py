@@ -58,3 +58,15 @@ def assert_terminal_sane(test, text):
     for mode in ("icanon", "echo"):
         test.assertIn(mode, words)
         test.assertNotIn("-" + mode, words)
+
+
+def cell(lines, column, row):
+    """The character at 1-based screen column and row of captured lines."""
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1] if column - 1 < len(line) else " "
+
+
+def text_at(lines, column, row, count):
+    """count characters from 1-based column and row, blank-padded."""
+    line = lines[row - 1] if row - 1 < len(lines) else ""
+    return line[column - 1:column - 1 + count].ljust(count)

@@ -8,18 +8,7 @@ import shutil
 import tempfile
 import unittest
 
-from wine_run import WinePaneTest, program, windows_path
-
-
-def cell(lines, column, row):
-    """The character at 1-based screen column and row."""
-    line = lines[row - 1] if row - 1 < len(lines) else ""
-    return line[column - 1] if column - 1 < len(line) else " "
-
-
-def text_at(lines, column, row, count):
-    line = lines[row - 1] if row - 1 < len(lines) else ""
-    return line[column - 1:column - 1 + count].ljust(count)
+from wine_run import WinePaneTest, cell, program, text_at, windows_path
 
 
 class TamarlinInCmd(WinePaneTest):

@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from tmux_pane import Pane  # noqa: E402
+from tmux_pane import Pane, cell, text_at  # noqa: E402,F401 (cell and text_at for the tests)
 
 WINE_SETTINGS = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 FOLDERS = {"tamarlin": "picker", "blanker": "blanker", "prefixer": "prefixer", "skorvi": "remover"}
