@@ -37,6 +37,12 @@ class TamarlinInCmd(WinePaneTest):
         self.assertEqual(text_at(lines, 40, 12, 16), "│ beta    .tex │")
         self.assertEqual(text_at(lines, 40, 14, 16), "│ zeta    .tex │")
         self.assertNotIn("other", "\n".join(lines))
+        # PC attributes are console attributes: black on grey for the menu,
+        # the current name (the initial one) on cyan.
+        coloured = pane.tmux("capture-pane", "-p", "-e", "-t", "0").split("\n")
+        self.assertIn("\x1b[30m\x1b[47m┌", coloured[9])
+        self.assertIn("\x1b[46m beta    .tex \x1b[47m│", coloured[11])
+        self.assertNotIn("\x1b[46m", coloured[10])
         pane.send("Down")
         pane.send("Enter")
         lines = self.wait_for_end(pane)
