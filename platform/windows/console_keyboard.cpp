@@ -49,6 +49,7 @@ bool ConsoleKeys::NextKeyWord(uint16_t* word) {
       return true;
     }
     ReadConsoleInputW(ConsoleInput(), &record, 1, &count);
+    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) ResizeScreen();
   }
 }
 

@@ -63,6 +63,7 @@ class Presenter : public pcmodel::Observer {
 
   void Start(HANDLE output);
   void Present(bool all);
+  void Resize();
   void Stop();
 
  private:
@@ -229,6 +230,20 @@ void Presenter::PlaceCursor() {
   }
 }
 
+// The console window changed its size: the part of the screen in view is
+// measured again and drawn whole.
+void Presenter::Resize() {
+  if (!live_) return;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(output_, &info)) return;
+  int windowWidth = info.srWindow.Right - baseLeft_ + 1;
+  int windowHeight = info.srWindow.Bottom - baseTop_ + 1;
+  if (windowWidth < 1 || windowHeight < 1) return;
+  width_ = windowWidth < kColumns ? windowWidth : kColumns;
+  height_ = windowHeight < kRows ? windowHeight : kRows;
+  Present(true);
+}
+
 void Presenter::Stop() {
   if (!live_) return;
   // The person's screen as it was read: the PC's screen where it began.
@@ -253,6 +268,10 @@ void StartPresenter(void* output) {
 
 void PresentScreen() {
   gPresenter.Present(false);
+}
+
+void ResizeScreen() {
+  gPresenter.Resize();
 }
 
 void StopPresenter() {

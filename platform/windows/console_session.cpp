@@ -35,15 +35,12 @@ HANDLE OpenConsoleFile(const wchar_t* name) {
                      nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-bool SameConsoleBuffer(HANDLE stdoutHandle) {
+// Standard output is the screen when it is a console: the one the program
+// runs in, as nothing in a batch file hands a program another.
+bool StdoutIsConsole() {
+  HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode;
-  if (stdoutHandle == INVALID_HANDLE_VALUE || stdoutHandle == nullptr ||
-      !GetConsoleMode(stdoutHandle, &mode)) {
-    return false;
-  }
-  // Standard output is a console: it is the active screen buffer unless the
-  // program was handed another one, which nothing in a batch file does.
-  return true;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
 }
 
 void Fail(const char* reason) {
@@ -68,12 +65,13 @@ void ActivateConsole() {
     return;
   }
   gBreakEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  // Keys one by one, unechoed, Ctrl-C as a key: the BIOS keyboard's view.
-  SetConsoleMode(gInput, ENABLE_EXTENDED_FLAGS);
+  // Keys one by one, unechoed, Ctrl-C as a key: the BIOS keyboard's view;
+  // and word of the window's new size.
+  SetConsoleMode(gInput, ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_INPUT);
   SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   gBreakPending = 0;
   gOpen = true;
-  gStdoutIsScreen = SameConsoleBuffer(GetStdHandle(STD_OUTPUT_HANDLE));
+  gStdoutIsScreen = StdoutIsConsole();
   StartPresenter(gOutput);
 }
 

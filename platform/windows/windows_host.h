@@ -31,6 +31,8 @@ void WaitForKey(uint32_t milliseconds);
 // Console presenter: shows the PC's screen in the console window.
 void StartPresenter(void* output);
 void PresentScreen();
+// After the console window changed its size.
+void ResizeScreen();
 void StopPresenter();
 
 // UTF-16 forms of DOS names and back (the code page's characters).
