@@ -68,6 +68,13 @@ void ActivateConsole() {
   // Keys one by one, unechoed, Ctrl-C as a key: the BIOS keyboard's view;
   // and word of the window's new size.
   SetConsoleMode(gInput, ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_INPUT);
+  // A console on a terminal (wine's) takes the new mode to the terminal at
+  // the first look at the input; until then a key typed would still pass
+  // the terminal's line editing (Enter arriving as Ctrl-Enter). Looking now,
+  // before anything is shown, makes every key that answers the screen raw.
+  INPUT_RECORD ignored;
+  DWORD count = 0;
+  PeekConsoleInputW(gInput, &ignored, 1, &count);
   SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   gBreakPending = 0;
   gOpen = true;
