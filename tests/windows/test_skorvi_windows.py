@@ -71,6 +71,30 @@ class SkorviOnATree(unittest.TestCase):
         for path in kept:
             self.assertTrue(os.path.exists(path), path)
 
+    def test_base_on_another_drive(self):
+        # From a folder on Z:, a base path on C: (the prefix's drive): the
+        # walk goes on there, and the report names that drive's directories.
+        base = tempfile.mkdtemp(prefix="sk", dir=os.path.join(os.environ["WINEPREFIX"], "drive_c"))
+        self.addCleanup(shutil.rmtree, base)
+        target = os.path.join(base, "pixel.lj", "300dpi", "pic.pk")
+        os.makedirs(os.path.dirname(target))
+        open(target, "w").close()
+        write_batch(self.top, "RUN.BAT", [
+            "@echo off",
+            "%s C:\\%s pixel.* pic.pk > report.txt" % (windows_path(self.skorvi),
+                                                        os.path.basename(base)),
+            ">code.txt echo %errorlevel%",
+        ])
+        run_batch(self.top, "RUN.BAT")
+
+        def read(name):
+            with open(os.path.join(self.top, name), "rb") as f:
+                return f.read()
+        self.assertEqual(read("code.txt"), b"0\r\n")
+        self.assertRegex(read("report.txt"),
+                         rb"^/[A-Z0-9_~]{1,8}\\PIXEL\.LJ\\300DPI\\pic\.pk removed\r\n$")
+        self.assertFalse(os.path.exists(target))
+
     def test_usage_and_missing_base_in_a_batch_file(self):
         write_batch(self.top, "RUN.BAT", [
             "@echo off",

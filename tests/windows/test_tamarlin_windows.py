@@ -70,6 +70,26 @@ class TamarlinInCmd(WinePaneTest):
         self.assertEqual(self.read("env.bat"), b"set MAIN=beta.tex\r\n")
         self.assertEqual(self.read("rest.txt"), b"left\r\n")
 
+    def test_long_name_is_listed_and_chosen_by_its_short_alias(self):
+        with open(os.path.join(self.folder, "Long Thesis Name.tex"), "w") as f:
+            f.write("thesis text\n")
+        self.add_files("alpha.tex")
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat",
+            "call env.bat",
+            "type %MAIN% > copy.txt",
+        ])
+        lines = self.wait_for_menu(pane, 2)
+        self.assertEqual(text_at(lines, 40, 11, 16), "│ alpha   .tex │")
+        self.assertRegex(text_at(lines, 40, 12, 16), r"^│ long~\w{3}\.tex │$")
+        pane.send("Down")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertRegex(self.read("env.bat"), rb"^set MAIN=long~\w{3}\.tex\r\n$")
+        # The alias names the file for cmd.exe too.
+        self.assertEqual(self.read("copy.txt"), b"thesis text\n")
+
     def test_template_of_several_lines_with_drive_and_path(self):
         self.add_files("alpha.tex", "beta.tex")
         pane = self.start_batch([
