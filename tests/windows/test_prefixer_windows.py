@@ -45,8 +45,8 @@ class PrefixerInCmd(unittest.TestCase):
         self.assertEqual(run_batch(self.folder, "TABLE.BAT"), 0)
         for i, (what, _, _, expected) in enumerate(dos_cases.TABLE):
             with self.subTest(what):
-                self.assertEqual(self.read("O%02d.OUT" % i), expected)
                 self.assertEqual(self.read("C%02d.OUT" % i), b"0\r\n")
+                self.assertEqual(self.read("O%02d.OUT" % i), expected)
         for j, (what, _) in enumerate(dos_cases.QUIET_RUNS):
             with self.subTest(what):
                 self.assertEqual(self.read("Q%02d.OUT" % j), b"")

@@ -2,26 +2,11 @@
 any case, only the two levels below the base path, links never followed,
 and the usage and missing-base endings read by "if errorlevel"."""
 import os
-import random
 import shutil
 import tempfile
 import unittest
 
-from wine_run import program, run, run_batch, windows_path, write_batch
-
-
-def short_folder():
-    """A fresh folder whose name is its own 8.3 form, so that the report's
-    directories can be told in advance."""
-    for _ in range(100):
-        name = "sk%06d" % random.randrange(1000000)
-        path = os.path.join(tempfile.gettempdir(), name)
-        try:
-            os.mkdir(path)
-            return path
-        except FileExistsError:
-            continue
-    raise RuntimeError("no free folder name")
+from wine_run import program, run, run_batch, short_folder, windows_path, write_batch
 
 
 class SkorviOnATree(unittest.TestCase):

@@ -4,6 +4,7 @@ cmd.exe batch files in a private 80x25 tmux pane, and plain runs with pipes.
 
 The environment comes from ctest: WINDOWS_BUILD_DIR and WINEPREFIX."""
 import os
+import random
 import subprocess
 import sys
 import tempfile
@@ -41,6 +42,19 @@ def wine_env():
     env = dict(os.environ)
     env.update(WINE_SETTINGS)
     return env
+
+
+def short_folder():
+    """A fresh folder whose name is its own 8.3 form, so that the paths the
+    programs write can be told in advance."""
+    for _ in range(100):
+        path = os.path.join(tempfile.gettempdir(), "w%07d" % random.randrange(10000000))
+        try:
+            os.mkdir(path)
+            return path
+        except FileExistsError:
+            continue
+    raise RuntimeError("no free folder name")
 
 
 def write_batch(folder, name, lines):
