@@ -228,6 +228,24 @@ class TamarlinInCmd(WinePaneTest):
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), b"set MAIN=file30.tex\r\n")
 
+    def test_larger_window_holds_the_screen_where_the_cursor_is(self):
+        # 100x30 with the cursor on row 28: the screen is the 25 rows that
+        # end there, at the left; the rows above it and the columns right of
+        # it are never touched.
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start_batch(["@echo off"] + ["echo " + ("line%02d " % i) * 12
+                                                  for i in range(1, 28)]
+                                + [self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat"],
+                                rows=30, columns=100)
+        lines = pane.wait_for(lambda lines: cell(lines, 40, 13) == "┌", "the menu, three rows down")
+        self.assertEqual(text_at(lines, 40, 14, 16), "│ alpha   .tex │")
+        self.assertTrue(lines[0].startswith("line01 line01"))
+        self.assertEqual(text_at(lines, 71, 13, 16), "line13 line13   ")
+        pane.send("Enter")
+        lines = self.wait_for_end(pane)
+        self.assertEqual(lines[12], ("line13 " * 12).rstrip())
+        self.assertEqual(self.read("env.bat"), b"set MAIN=alpha.tex\r\n")
+
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
         # process of the terminal's foreground group gets it: cmd.exe ends

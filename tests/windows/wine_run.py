@@ -97,15 +97,15 @@ class WinePaneTest(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start_batch(self, lines, name="RUN.BAT", rows=25):
+    def start_batch(self, lines, name="RUN.BAT", rows=25, columns=80):
         """Runs the batch file in cmd.exe in a pane; "WINE-EXIT=n" follows
         on the pane once cmd.exe has ended."""
         write_batch(self.folder, name, lines)
-        return self.start_wine("cmd /c " + name, rows=rows)
+        return self.start_wine("cmd /c " + name, rows=rows, columns=columns)
 
-    def start_wine(self, arguments, shell_first="", rows=25):
+    def start_wine(self, arguments, shell_first="", rows=25, columns=80):
         """Runs wine with the arguments (a shell command line's words) in a
-        pane of 80 columns and the rows, after the shell command shell_first."""
+        pane of that size, after the shell command shell_first."""
         exports = " ".join("%s=%s" % item for item in sorted(WINE_SETTINGS.items()))
         # Wine reads the pane's size when it starts: it waits for the go.
         command = ("while [ ! -f pane.go ]; do sleep 0.05; done; %s export WINEPREFIX=%s %s; "
@@ -113,8 +113,8 @@ class WinePaneTest(unittest.TestCase):
                    % (shell_first, os.environ["WINEPREFIX"], exports, arguments))
         pane = Pane(command, self.folder)
         self.panes.append(pane)
-        if rows != 25:
-            pane.tmux("resize-window", "-t", "0", "-y", str(rows))
+        if (rows, columns) != (25, 80):
+            pane.tmux("resize-window", "-t", "0", "-x", str(columns), "-y", str(rows))
         open(os.path.join(self.folder, "pane.go"), "w").close()
         return pane
 
