@@ -43,9 +43,22 @@ bool StdoutIsConsole() {
   return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
 }
 
+// "name: no console ... (reason)", the name being the program's file name
+// without its extension, as the Unix host names the program.
 void Fail(const char* reason) {
-  char line[128] = "no console to show the screen on (";
-  strncat(line, reason, sizeof line - strlen(line) - 2);
+  char path[MAX_PATH];
+  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) strcpy(path, "program");
+  const char* name = path;
+  for (const char* c = path; *c != '\0'; ++c) {
+    if (*c == '\\' || *c == '/' || *c == ':') name = c + 1;
+  }
+  char line[MAX_PATH + 96];
+  strcpy(line, name);
+  char* dot = strrchr(line, '.');
+  if (dot != nullptr && dot != line) *dot = '\0';
+  strcat(line, ": no console to show the screen on (");
+  strcat(line, reason);
   strcat(line, ")");
   WriteStderrLine(line);
   EndRun(2);

@@ -8,7 +8,7 @@ import shutil
 import tempfile
 import unittest
 
-from wine_run import WinePaneTest, cell, program, text_at, windows_path
+from wine_run import WinePaneTest, cell, program, run, text_at, windows_path
 
 
 class TamarlinInCmd(WinePaneTest):
@@ -245,6 +245,17 @@ class TamarlinInCmd(WinePaneTest):
         lines = self.wait_for_end(pane)
         self.assertEqual(lines[12], ("line13 " * 12).rstrip())
         self.assertEqual(self.read("env.bat"), b"set MAIN=alpha.tex\r\n")
+
+    def test_without_a_console_the_screen_programs_end_with_2(self):
+        # Started with pipes only, wine gives the process no console.
+        self.add_files("alpha.tex")
+        for name, args in (("tamarlin", ["*.tex"]), ("blanker", [])):
+            with self.subTest(name):
+                code, out, err = run(name, args, cwd=self.folder)
+                self.assertEqual(code, 2)
+                self.assertEqual(out, b"")
+                self.assertEqual(err, name.encode() + b": no console to show the screen on "
+                                 b"(the process has no console)\r\n")
 
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
