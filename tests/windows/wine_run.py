@@ -58,9 +58,22 @@ def short_folder():
 
 
 def write_batch(folder, name, lines):
-    """A batch file as cmd.exe expects it: CR LF line ends."""
+    """A batch file as cmd.exe expects it: CR LF line ends.
+
+    Under wine, cmd.exe now and then fails to find a program while other wine
+    processes start (rarely, about once in some hundred starts, and only
+    alongside other tests): it answers "Can't recognize ..." with errorlevel
+    9009, and the program never runs. Each line that starts a program (.exe)
+    is therefore followed by the same line for that case alone; the programs
+    themselves never end with 9009."""
+    body = []
+    for line in lines:
+        body.append(line)
+        if ".exe" in line:
+            quiet = "@" if line.startswith("@") else ""
+            body.append("%sif errorlevel 9009 %s" % (quiet, line.lstrip("@")))
     with open(os.path.join(folder, name), "wb") as f:
-        f.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+        f.write("".join(line + "\r\n" for line in body).encode("ascii"))
 
 
 def run(name, args, cwd):
