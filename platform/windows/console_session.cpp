@@ -35,14 +35,6 @@ HANDLE OpenConsoleFile(const wchar_t* name) {
                      nullptr, OPEN_EXISTING, 0, nullptr);
 }
 
-// Standard output is the screen when it is a console: the one the program
-// runs in, as nothing in a batch file hands a program another.
-bool StdoutIsConsole() {
-  HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD mode;
-  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
-}
-
 // "name: no console ... (reason)", the name being the program's file name
 // without its extension, as the Unix host names the program.
 void Fail(const char* reason) {
@@ -91,6 +83,8 @@ void ActivateConsole() {
   SetConsoleCtrlHandler(OnConsoleControl, TRUE);
   gBreakPending = 0;
   gOpen = true;
+  // Standard output on a console is the screen: the one the program runs in,
+  // as nothing in a batch file hands a program another.
   gStdoutIsScreen = StdoutIsConsole();
   StartPresenter(gOutput);
 }
@@ -119,6 +113,12 @@ bool TakeBreakRequest() {
   if (InterlockedExchange(&gBreakPending, 0) == 0) return false;
   ResetEvent(gBreakEvent);
   return true;
+}
+
+bool StdoutIsConsole() {
+  HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode;
+  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
 }
 
 bool StdoutIsScreen() {

@@ -37,11 +37,6 @@ bool WriteAll(HANDLE handle, const char* data, DWORD count) {
   return true;
 }
 
-bool IsConsole(HANDLE handle) {
-  DWORD mode;
-  return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetConsoleMode(handle, &mode);
-}
-
 // Standard output on the console while the screen is not taken over (the
 // filter's output, the picker's help): the bytes are the code page's, so they
 // are shown as its characters rather than as the console's code page's.
@@ -99,7 +94,7 @@ bool FlushStdout() {
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   if (winhost::StdoutIsScreen()) {
     winhost::WriteToScreen(gOutput, gOutputUsed);
-  } else if (IsConsole(out)) {
+  } else if (winhost::StdoutIsConsole()) {
     ok = WriteAsCodePage(out, gOutput, gOutputUsed);
   } else {
     ok = WriteAll(out, gOutput, gOutputUsed);

@@ -20,6 +20,7 @@ bool ConsoleIsOpen();
 // cursor, the input modes and the Ctrl-C handling.
 void CloseConsole();
 
+bool StdoutIsConsole();
 // Whether standard output is the console that the screen is shown in; text
 // written to it then goes to the screen at the cursor, as on DOS.
 bool StdoutIsScreen();
