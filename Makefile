@@ -10,6 +10,12 @@ JOBS ?= $(shell nproc)
 setup:
 	@tools/setup.sh
 
+# make test also builds the Windows programs and tests them under wine.
+.PHONY: test-windows
+test: test-windows
+test-windows: build-windows
+	ctest --preset windows -j $(JOBS)
+
 build-%: setup
 	cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
@@ -17,8 +23,7 @@ build-%: setup
 run: build-release
 	@tools/run-picker.sh
 
-test: build-dev build-asan build-dos build-windows
+test: build-dev build-asan build-dos
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset dos -j $(JOBS)
-	ctest --preset windows -j $(JOBS)

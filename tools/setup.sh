@@ -8,9 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libncurses-dev
   tmux
+  g++-mingw-w64-x86-64-win32 wine wine64
   nasm dosbox python3
   clang libclang-rt-14-dev
-  g++-mingw-w64-x86-64-win32 wine wine64
 )
 
 missing=()
