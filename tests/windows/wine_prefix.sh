@@ -19,6 +19,9 @@ case $action in
       # Without 32-bit wine, wineboot reports the 32-bit half it cannot set
       # up; the 64-bit prefix the programs need is made all the same.
       wineboot --init </dev/null >>"$log" 2>&1 || true
+      # The registry reaches the disk when the server that wineboot started
+      # ends.
+      wineserver -w </dev/null >>"$log" 2>&1 || true
       if [ ! -f "$WINEPREFIX/system.reg" ]; then
         cat "$log"
         echo "wineboot made no prefix in $WINEPREFIX"
