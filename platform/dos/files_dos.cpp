@@ -67,6 +67,11 @@ uint16_t BareCurrentDir(uint8_t drive, char* out) {
   return Status(ok, regs);
 }
 
+uint16_t LongBareCurrentDir(char* out, uint16_t size) {
+  if (size < kBareDirSize) return kDosPathNotFound;
+  return BareCurrentDir(0, out);
+}
+
 uint16_t ChangeDir(const char* path) {
   DosRegisters regs = {0x3B00, 0, 0, Offset(path), 0, 0};
   return Status(CallDos(regs), regs);

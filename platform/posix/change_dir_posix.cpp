@@ -109,7 +109,10 @@ bool NamesDriveC(uint8_t drive) {
 }  // namespace
 
 uint16_t ChangeDir(const char* path) {
+  const char* typed = path;
   if (!posixfiles::StripDrive(path)) return kDosPathNotFound;
+  // "c:" alone names the drive's current directory, which DOS accepts.
+  if (path[0] == '\0' && path != typed) return CurrentDir().empty() ? kDosPathNotFound : 0;
   if (path[0] == '\0') return kDosPathNotFound;
   if (posixfiles::HasSeparator(path)) return ChangeDirByPath(path);
   if (strcmp(path, ".") == 0) return CurrentDir().empty() ? kDosPathNotFound : 0;
@@ -137,9 +140,14 @@ uint16_t FullCurrentDir(uint8_t drive, char* out) {
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
   out[0] = '\0';
   if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;
+  return LongBareCurrentDir(out, kBareDirSize);
+}
+
+uint16_t LongBareCurrentDir(char* out, uint16_t size) {
+  if (size > 0) out[0] = '\0';
   std::string path;
   if (!DosFormOfCurrentDir(path)) return kDosPathNotFound;
-  if (path.size() > kBareDirSize - 1) return kDosPathNotFound;
+  if (path.size() + 1 > size) return kDosPathNotFound;
   memcpy(out, path.c_str(), path.size() + 1);
   return 0;
 }

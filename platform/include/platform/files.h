@@ -51,6 +51,11 @@ const uint16_t kBareDirSize = 64;  // the path and NUL
 uint16_t FullCurrentDir(uint8_t drive, char* out /* kFullDirSize */);
 // The path without drive letter and leading backslash (empty at the root).
 uint16_t BareCurrentDir(uint8_t drive, char* out /* kBareDirSize */);
+// The current directory of the current drive in the same form, into a buffer
+// of size bytes: a host whose paths may be longer than a DOS path gives them
+// whole where they fit, and refuses a longer one whole. On DOS it is
+// BareCurrentDir (0).
+uint16_t LongBareCurrentDir(char* out, uint16_t size);
 uint16_t ChangeDir(const char* path);
 uint8_t CurrentDrive();  // 0 = A:
 void SelectDrive(uint8_t drive);
