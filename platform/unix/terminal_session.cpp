@@ -156,6 +156,9 @@ void SetUpCurses() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Curses reads no keys (the keyboard reads the terminal itself), but the
+  // keypad mode it sets makes the keys send the sequences its description
+  // names.
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   nodelay(stdscr, TRUE);
@@ -247,6 +250,7 @@ bool OpenTerminal(const char** why) {
     atexit(CloseAtExit);
   }
   StartPresenter();
+  StartKeyboard();
   return true;
 }
 

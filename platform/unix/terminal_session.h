@@ -31,6 +31,8 @@ void ResetScreenLook();
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
 
+// Learns the terminal's key sequences (once curses knows the terminal).
+void StartKeyboard();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
 

@@ -36,10 +36,11 @@ class BlankerInTerminal(unittest.TestCase):
             self.pane.close()
         self.workdir.cleanup()
 
-    def start(self, redirect=""):
+    def start(self, redirect="", then="", env=None):
+        """then: shell commands run after the exit code is shown."""
         script = ("printf 'BEFORE-MARKER\\n'; printf 'prompt> '; %s %s; code=$?; echo; echo EXIT=$code; "
-                  "stty -a; echo STTY-DONE; exec sleep 600" % (shlex.quote(PROGRAM), redirect))
-        self.pane = Pane(script, self.workdir.name)
+                  "%s stty -a; echo STTY-DONE; exec sleep 600" % (shlex.quote(PROGRAM), redirect, then))
+        self.pane = Pane(script, self.workdir.name, env)
         return self.pane
 
     def test_text_alone_moves_on_and_a_key_gives_the_screen_back(self):
@@ -77,6 +78,22 @@ class BlankerInTerminal(unittest.TestCase):
         with open(out, "rb") as f:
             data = f.read()
         self.assertTrue(data and data == b"ZOV" * (len(data) // 3), data)
+
+    def test_keys_after_the_ending_one_stay_for_the_shell(self):
+        # The blanker reads the key that ends it and, when one more waits,
+        # that one too (the second byte of an extended key on the PC); the
+        # rest stays in the terminal for the next program, as in the BIOS
+        # buffer.
+        for keys in (["-l", "xyz"], ["Up", "z"]):
+            with self.subTest(keys=keys):
+                pane = self.start(then="read line; echo LINE=$line;")
+                pane.wait_for_text(r"ZOV", "ZOV")
+                pane.send(*keys)
+                pane.wait_for_text(r"EXIT=0", "the end of the run")
+                pane.send("Enter")
+                lines = pane.wait_for_text(r"STTY-DONE", "the shell's line")
+                self.assertIn("LINE=z", "\n".join(lines))
+                pane.close()
 
     def test_ctrl_c_ends_it_with_the_terminal_sane(self):
         pane = self.start()

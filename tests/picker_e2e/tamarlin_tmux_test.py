@@ -10,6 +10,7 @@ import os
 import shlex
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -49,13 +50,14 @@ class TamarlinInTerminal(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start(self, *args, redirect="> env.bat"):
+    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25)):
         """Runs tamarlin with args, standard output into env.bat, between a
-        marker on the person's screen and the exit code and terminal modes."""
+        marker on the person's screen and the exit code and terminal modes;
+        then: shell commands run after the exit code is shown."""
         command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
-        script = ("printf 'BEFORE-MARKER\\n'; %s %s; echo EXIT=$?; stty -a; "
-                  "echo STTY-DONE; exec sleep 600" % (command, redirect))
-        pane = Pane(script, self.folder)
+        script = ("printf 'BEFORE-MARKER\\n'; %s %s; echo EXIT=$?; %s stty -a; "
+                  "echo STTY-DONE; exec sleep 600" % (command, redirect, then))
+        pane = Pane(script, self.folder, env, size)
         self.panes.append(pane)
         return pane
 
@@ -80,6 +82,14 @@ class TamarlinInTerminal(unittest.TestCase):
         return pane.wait_for(
             lambda lines: cell(lines, 40, 10) == "┌" and cell(lines, 40, 11 + rows) == "└",
             "the menu's frame")
+
+    def wait_for_field(self, pane, column, row):
+        """An edit field without a label (so without a frame): the cursor in
+        its first cell at the 1-based column and row."""
+        deadline = time.monotonic() + 20
+        while pane.cursor() != (column - 1, row - 1):
+            self.assertLess(time.monotonic(), deadline, "the edit field's cursor")
+            time.sleep(0.05)
 
     def test_typical_run_chooses_with_down_and_enter(self):
         self.add_files("alpha.tex", "beta.tex", "thesis.tex", "zeta.tex", "other.txt")
@@ -152,6 +162,56 @@ class TamarlinInTerminal(unittest.TestCase):
         pane.send("Enter")
         self.assert_ended(pane, 0)
         self.assertEqual(self.output(), b"echo c:\\tex\\Foo.TeX\r\n")
+
+    def test_keys_as_a_pc_gives_them(self):
+        # Under screen and tmux's own terminal types the keypad's Enter comes
+        # as ESC O M, which their descriptions do not name; Alt with a letter
+        # is a key the menu and the editor ignore.
+        cases = [
+            ("screen", ["*.tex", "/c=[ne]"], [["Down"], ["KPEnter"]], b"beta.tex\r\n"),
+            ("tmux-256color", ["*.tex", "/c=[ne]"], [["Down"], ["KPEnter"]], b"beta.tex\r\n"),
+            ("screen", ["*.tex", "/c=[ne]"], [["M-x"], ["Down"], ["Enter"]], b"beta.tex\r\n"),
+            ("screen", ["*.tex", "/e=5;5;8", "/c=[ne]"], [["x"], ["M-x"], ["KPEnter"]],
+             b"x\r\n"),
+            ("xterm", ["*.tex", "/e=5;5;8", "/c=[ne]"], [["x"], ["KP7"], ["KPEnter"]],
+             b"x7\r\n"),
+        ]
+        self.add_files("alpha.tex", "beta.tex")
+        for term, args, keys, output in cases:
+            with self.subTest(term=term, args=args, keys=keys):
+                pane = self.start(*args, env={"TERM": term})
+                if "/e=5;5;8" in args:
+                    self.wait_for_field(pane, 5, 5)
+                else:
+                    self.wait_for_menu(pane, 2)
+                for key in keys:
+                    pane.send(*key)
+                self.assert_ended(pane, 0)
+                self.assertEqual(self.output(), output)
+
+    def test_typeahead_is_never_dropped(self):
+        # A paste far longer than any key buffer reaches the edit field whole.
+        self.add_files("alpha.tex")
+        typed = "c:\\fonts\\pixel.lj\\300dpi\\subfolder\\nametex.tex"
+        self.assertEqual(len(typed), 46)
+        pane = self.start("*.tex", "/e=1;5;79", "/c=[dp];[ne]")
+        self.wait_for_field(pane, 1, 5)
+        pane.type(typed)
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        self.assertEqual(self.output(),
+                         b"c:\\fonts\\pixel.lj\\300dpi\\subfolder\\\r\nnametex.tex\r\n")
+
+    def test_keys_typed_after_the_last_one_read_reach_the_shell(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=[ne]", then="read line; echo LINE=$line;")
+        self.wait_for_menu(pane, 2)
+        pane.send("Enter", "z")
+        pane.wait_for_text(r"EXIT=0", "the end of the run")
+        pane.send("Enter")
+        lines = pane.wait_for_text(r"STTY-DONE", "the shell's line")
+        self.assertIn("LINE=z", "\n".join(lines))
+        self.assertEqual(self.output(), b"alpha.tex\r\n")
 
     def test_ctrl_c_ends_the_run_with_255(self):
         self.add_files("alpha.tex", "beta.tex")
