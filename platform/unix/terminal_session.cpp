@@ -36,6 +36,11 @@ bool gUtf8 = false;
 bool gOpen = false;
 std::string gScreenText;
 bool gExitHookSet = false;
+// Whether the terminal has a screen of its own for programs (smcup), which
+// gives the person's screen back at the end; and whether the cursor's place
+// was saved (sc) before the session, to be given back exactly.
+bool gAlternateScreen = false;
+bool gCursorSaved = false;
 
 // What a signal handler needs to give the terminal back: only
 // async-signal-safe calls on data prepared beforehand.
@@ -43,8 +48,13 @@ volatile sig_atomic_t gLive = 0;
 volatile sig_atomic_t gBreakPending = 0;
 volatile sig_atomic_t gResizePending = 0;
 struct termios gSavedModes;
-char gRestoreBytes[256];
-size_t gRestoreLength = 0;
+struct TerminalBytes {
+  char data[256];
+  size_t length;
+};
+TerminalBytes gRestoreBytes = {{}, 0};
+// What follows curses' own ending (prepared while curses still sends).
+TerminalBytes gEndBytes = {{}, 0};
 
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 const int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGSEGV,
@@ -62,7 +72,7 @@ int HandledIndex(int signal) {
 void RestoreFromSignal() {
   if (!gLive) return;
   gLive = 0;
-  ssize_t ignored = write(gFd, gRestoreBytes, gRestoreLength);
+  ssize_t ignored = write(gFd, gRestoreBytes.data, gRestoreBytes.length);
   (void)ignored;
   tcsetattr(gFd, TCSANOW, &gSavedModes);
 }
@@ -120,28 +130,69 @@ void RemoveSignalHandlers() {
   }
 }
 
-void AppendCapability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  size_t length = strlen(value);
-  if (gRestoreLength + length > sizeof gRestoreBytes) return;
-  memcpy(gRestoreBytes + gRestoreLength, value, length);
-  gRestoreLength += length;
+TerminalBytes* gAppendTo = nullptr;
+
+int AppendByte(int byte) {
+  if (gAppendTo->length < sizeof gAppendTo->data) {
+    gAppendTo->data[gAppendTo->length++] = static_cast<char>(byte);
+  }
+  return byte;
 }
 
-// What endwin would send, prepared for the signal handlers.
-void PrepareRestoreBytes() {
-  gRestoreLength = 0;
-  AppendCapability("sgr0");
-  AppendCapability("rmacs");
-  AppendCapability("cnorm");
-  AppendCapability("rmkx");
-  AppendCapability("rmcup");
+// Through tputs, which takes out the padding marks ("$<2>") that some
+// descriptions hold.
+void AppendCapability(TerminalBytes& bytes, const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  gAppendTo = &bytes;
+  tputs(value, 1, AppendByte);
 }
 
 bool HasCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+// What ends the session on the terminal after the person's screen is back:
+// the cursor's own cell again (leaving the alternate screen leaves it in
+// column 0 of its row), or, where there is no alternate screen to give the
+// person's screen back, a clean screen with the cursor at the top-left, as
+// other full-screen programs leave it there.
+void AppendSessionEnd(TerminalBytes& bytes) {
+  if (!gAlternateScreen) {
+    AppendCapability(bytes, "clear");
+  } else if (gCursorSaved) {
+    AppendCapability(bytes, "rc");
+  }
+}
+
+// What endwin would send, prepared for the signal handlers, and what
+// follows endwin.
+void PrepareRestoreBytes() {
+  gRestoreBytes.length = 0;
+  AppendCapability(gRestoreBytes, "sgr0");
+  AppendCapability(gRestoreBytes, "rmacs");
+  AppendCapability(gRestoreBytes, "cnorm");
+  AppendCapability(gRestoreBytes, "rmkx");
+  AppendCapability(gRestoreBytes, "rmcup");
+  AppendSessionEnd(gRestoreBytes);
+  gEndBytes.length = 0;
+  AppendSessionEnd(gEndBytes);
+}
+
+// Saves the cursor's place on the terminal before curses enters its screen
+// (which may move it), reading the terminal's description for it.
+void SaveCursorPlace(const char* type, int fd) {
+  gCursorSaved = false;
+  gAlternateScreen = false;
+  int error = 0;
+  if (setupterm(type, fd, &error) != OK) return;
+  gAlternateScreen = HasCapability("smcup");
+  char* save = tigetstr(const_cast<char*>("sc"));
+  if (HasCapability("rc") && HasCapability("sc")) {
+    gCursorSaved = WriteAll(fd, save, strlen(save));
+  }
+  del_curterm(cur_term);
 }
 
 void TeachEscapeSequences() {
@@ -218,6 +269,7 @@ bool OpenTerminal(const char** why) {
   // there first.
   gFd = fd;
   InstallSignalHandlers();
+  SaveCursorPlace(type, fd);
   SCREEN* screen = newterm(nullptr, file, file);
   if (screen == nullptr) {
     RemoveSignalHandlers();
@@ -283,6 +335,8 @@ void CloseTerminal() {
   gLive = 0;
   gOpen = false;
   endwin();
+  fflush(gFile);
+  WriteAll(gFd, gEndBytes.data, gEndBytes.length);
   delscreen(gScreen);
   gScreen = nullptr;
   tcsetattr(gFd, TCSANOW, &gSavedModes);
