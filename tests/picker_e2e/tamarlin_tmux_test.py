@@ -50,13 +50,14 @@ class TamarlinInTerminal(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25)):
+    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25), prompt=""):
         """Runs tamarlin with args, standard output into env.bat, between a
-        marker on the person's screen and the exit code and terminal modes;
-        then: shell commands run after the exit code is shown."""
+        marker on the person's screen (and prompt after it) and the exit code
+        and terminal modes; then: shell commands run after the exit code is
+        shown."""
         command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
-        script = ("printf 'BEFORE-MARKER\\n'; %s %s; echo EXIT=$?; %s stty -a; "
-                  "echo STTY-DONE; exec sleep 600" % (command, redirect, then))
+        script = ("printf 'BEFORE-MARKER\\n%s'; %s %s; echo EXIT=$?; %s stty -a; "
+                  "echo STTY-DONE; exec sleep 600" % (prompt, command, redirect, then))
         pane = Pane(script, self.folder, env, size)
         self.panes.append(pane)
         return pane
@@ -65,14 +66,19 @@ class TamarlinInTerminal(unittest.TestCase):
         with open(self.out, "rb") as f:
             return f.read()
 
-    def assert_ended(self, pane, code):
-        """The run ended with code; the screen is the person's again, with
-        nothing of the picker left on it, and the terminal is sane."""
+    def assert_ended(self, pane, code, alternate_screen=True):
+        """The run ended with code; the screen is the person's again (or,
+        on a terminal without an alternate screen, a clean one with the
+        shell's next line at the top), with nothing of the picker left on
+        it, and the terminal is sane."""
         lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
         text = "\n".join(lines)
         self.assertIn("EXIT=%d" % code, text)
-        self.assertIn("BEFORE-MARKER", text)
-        self.assertEqual(lines[0], "BEFORE-MARKER")
+        if alternate_screen:
+            self.assertEqual(lines[0], "BEFORE-MARKER")
+        else:
+            self.assertEqual(lines[0], "EXIT=%d" % code)
+            self.assertNotIn("BEFORE-MARKER", text)
         for ch in FRAME_CHARS:
             self.assertNotIn(ch, text)
         assert_terminal_sane(self, text)
@@ -212,6 +218,83 @@ class TamarlinInTerminal(unittest.TestCase):
         lines = pane.wait_for_text(r"STTY-DONE", "the shell's line")
         self.assertIn("LINE=z", "\n".join(lines))
         self.assertEqual(self.output(), b"alpha.tex\r\n")
+
+    def test_small_terminals_keep_the_working_window_in_view(self):
+        # The view of the 80x25 screen moves to hold the menu with its frame,
+        # the edit field or the no-file box.
+        self.add_files("alpha.tex", "beta.tex", *["f%02d.tex" % i for i in range(1, 31)])
+        cases = [
+            ((80, 24), ["*.tex", "/p=40;14", "/c=[ne]"], ["End"], ["└", "│ f30     .tex │"],
+             b"f30.tex\r\n"),
+            ((50, 15), ["*.tex", "/c=[ne]"], ["End"], ["┌", "└", "│ f30     .tex │"],
+             b"f30.tex\r\n"),
+            ((80, 24), ["*.tex", "/e=5;23;20;$1F;Name:", "/c=[ne]"], ["-l", "abc"],
+             ["└", "Name: abc"], b"abc\r\n"),
+            ((50, 15), ["*.zip", "/c=[ne]"], [], ["╔", "╚", "*.zip  ║"], b""),
+        ]
+        for size, args, keys, shown, output in cases:
+            with self.subTest(size=size, args=args):
+                pane = self.start(*args, size=size)
+                if keys:
+                    pane.wait_for(lambda lines: "┌" in "\n".join(lines), "the window")
+                    pane.send(*keys)
+                lines = pane.wait_for(lambda lines: all(t in "\n".join(lines) for t in shown),
+                                      "the whole window")
+                self.assertTrue(all(len(line) <= size[0] for line in lines))
+                pane.send("Enter")
+                pane.wait_for_text(r"STTY-DONE", "the end of the run")
+                # The exit code has scrolled into the pane's history by now.
+                history = pane.tmux("capture-pane", "-p", "-S", "-100", "-t", "0")
+                self.assertIn("EXIT=%d" % (0 if output else 1), history)
+                self.assertEqual(self.output(), output)
+
+    def test_monochrome_terminals_set_the_current_row_apart(self):
+        self.add_files("alpha.tex", "beta.tex", "gamma.tex")
+        for term in ("vt100", "xterm-mono"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/i=beta", env={"TERM": term})
+                self.wait_for_menu(pane, 3)
+                rows = pane.tmux("capture-pane", "-p", "-e", "-t", "0").split("\n")[10:13]
+                # Each name in reverse video (SGR 7) but the current one.
+                reversed_rows = []
+                for row, name in zip(rows, ("alpha", "beta", "gamma")):
+                    before = row[:row.find(name)]
+                    reversed_rows.append(before.rfind("\x1b[7m") > before.rfind("\x1b[0m"))
+                self.assertEqual(reversed_rows, [True, False, True], rows)
+                pane.send("Escape")
+                self.assert_ended(pane, 1, alternate_screen=term != "vt100")
+
+    def test_no_alternate_screen_leaves_a_clean_screen(self):
+        self.add_files("alpha.tex")
+        for term in ("linux", "vt100"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/c=[ne]", env={"TERM": term})
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                self.assert_ended(pane, 0, alternate_screen=False)
+                self.assertEqual(self.output(), b"alpha.tex\r\n")
+
+    def test_the_cursor_comes_back_to_its_cell(self):
+        self.add_files("alpha.tex")
+        for term in ("screen", "tmux-256color", "xterm"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/c=[ne]", env={"TERM": term}, prompt="prompt> ")
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+                self.assertEqual(lines[1], "prompt> EXIT=0")
+
+    def test_bottom_right_cell_without_a_pending_wrap(self):
+        # ansi wraps (and so scrolls) on writing the last cell at once: the
+        # corner is put there by inserting in front of it.
+        self.add_files(*["f%02d.tex" % i for i in range(1, 31)])
+        pane = self.start("*.tex", "/p=65;1;23", env={"TERM": "ansi"})
+        lines = pane.wait_for(lambda lines: cell(lines, 65, 1) == "┌", "the menu")
+        lines = pane.wait_for(lambda lines: cell(lines, 80, 25) == "┘", "the bottom-right corner")
+        self.assertEqual(text_at(lines, 65, 25, 16), "└" + "─" * 14 + "┘")
+        self.assertEqual(text_at(lines, 65, 1, 16), "┌" + "─" * 14 + "┐")
+        pane.send("Escape")
+        self.assert_ended(pane, 1, alternate_screen=False)
 
     def test_ctrl_c_ends_the_run_with_255(self):
         self.add_files("alpha.tex", "beta.tex")
