@@ -36,11 +36,6 @@ bool gUtf8 = false;
 bool gOpen = false;
 std::string gScreenText;
 bool gExitHookSet = false;
-// Whether the terminal has a screen of its own for programs (smcup), which
-// gives the person's screen back at the end; and whether the cursor's place
-// was saved (sc) before the session, to be given back exactly.
-bool gAlternateScreen = false;
-bool gCursorSaved = false;
 
 // What a signal handler needs to give the terminal back: only
 // async-signal-safe calls on data prepared beforehand.
@@ -153,19 +148,6 @@ bool HasCapability(const char* name) {
   return value != nullptr && value != reinterpret_cast<char*>(-1);
 }
 
-// What ends the session on the terminal after the person's screen is back:
-// the cursor's own cell again (leaving the alternate screen leaves it in
-// column 0 of its row), or, where there is no alternate screen to give the
-// person's screen back, a clean screen with the cursor at the top-left, as
-// other full-screen programs leave it there.
-void AppendSessionEnd(TerminalBytes& bytes) {
-  if (!gAlternateScreen) {
-    AppendCapability(bytes, "clear");
-  } else if (gCursorSaved) {
-    AppendCapability(bytes, "rc");
-  }
-}
-
 // What endwin would send, prepared for the signal handlers, and what
 // follows endwin.
 void PrepareRestoreBytes() {
@@ -175,22 +157,28 @@ void PrepareRestoreBytes() {
   AppendCapability(gRestoreBytes, "cnorm");
   AppendCapability(gRestoreBytes, "rmkx");
   AppendCapability(gRestoreBytes, "rmcup");
-  AppendSessionEnd(gRestoreBytes);
-  gEndBytes.length = 0;
-  AppendSessionEnd(gEndBytes);
+  size_t room = sizeof gRestoreBytes.data - gRestoreBytes.length;
+  size_t end = gEndBytes.length < room ? gEndBytes.length : room;
+  memcpy(gRestoreBytes.data + gRestoreBytes.length, gEndBytes.data, end);
+  gRestoreBytes.length += end;
 }
 
-// Saves the cursor's place on the terminal before curses enters its screen
-// (which may move it), reading the terminal's description for it.
-void SaveCursorPlace(const char* type, int fd) {
-  gCursorSaved = false;
-  gAlternateScreen = false;
+// Prepares what ends the session after the person's screen is back: the
+// cursor's own cell again (leaving the alternate screen leaves it in column
+// 0 of its row), or, where there is no alternate screen to give the
+// person's screen back, a clean screen with the cursor at the top-left, as
+// other full-screen programs leave it there. The cursor's place is saved
+// now, before curses enters its screen, from the terminal's description as
+// it is (curses drops sc and rc where its screen switch uses them itself).
+void PrepareSessionEnd(const char* type, int fd) {
+  gEndBytes.length = 0;
   int error = 0;
   if (setupterm(type, fd, &error) != OK) return;
-  gAlternateScreen = HasCapability("smcup");
-  char* save = tigetstr(const_cast<char*>("sc"));
-  if (HasCapability("rc") && HasCapability("sc")) {
-    gCursorSaved = WriteAll(fd, save, strlen(save));
+  if (!HasCapability("smcup")) {
+    AppendCapability(gEndBytes, "clear");
+  } else if (HasCapability("sc") && HasCapability("rc")) {
+    char* save = tigetstr(const_cast<char*>("sc"));
+    if (WriteAll(fd, save, strlen(save))) AppendCapability(gEndBytes, "rc");
   }
   del_curterm(cur_term);
 }
@@ -269,7 +257,7 @@ bool OpenTerminal(const char** why) {
   // there first.
   gFd = fd;
   InstallSignalHandlers();
-  SaveCursorPlace(type, fd);
+  PrepareSessionEnd(type, fd);
   SCREEN* screen = newterm(nullptr, file, file);
   if (screen == nullptr) {
     RemoveSignalHandlers();

@@ -102,6 +102,7 @@ class BlankerInTerminal(unittest.TestCase):
         # back; without one (the Linux console, a VT100) the screen is left
         # clean with the cursor at the top-left.
         for term, first_lines in (("xterm", ["BEFORE-MARKER", "prompt> BACK"]),
+                                  ("xterm-mono", ["BEFORE-MARKER", "prompt> BACK"]),
                                   ("tmux-256color", ["BEFORE-MARKER", "prompt> BACK"]),
                                   ("linux", ["BACK", "EXIT=0"]), ("vt100", ["BACK", "EXIT=0"])):
             with self.subTest(term=term):
