@@ -46,8 +46,7 @@ struct BaseCase {
 };
 
 // The base is the directory the person named, reached as cd reaches it: a
-// link to a directory counts however it is typed, and "c:" alone is the
-// current directory.
+// link to a directory counts however it is typed, a link to a file does not.
 TEST(SkorviBasePath, CutAtTheFirstSemicolonAndMustBeADirectory) {
   const BaseCase cases[] = {
       {"missing;fonts", 2, "skorvi: There is no directory missing\r\n", ""},
