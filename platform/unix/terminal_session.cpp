@@ -35,6 +35,7 @@ SCREEN* gScreen = nullptr;
 bool gUtf8 = false;
 bool gOpen = false;
 std::string gScreenText;
+std::string gErrorText;
 bool gExitHookSet = false;
 
 // What a signal handler needs to give the terminal back: only
@@ -337,11 +338,19 @@ void CloseTerminal() {
     WriteAll(gFd, gScreenText.data(), gScreenText.size());
   }
   gScreenText.clear();
+  WriteAll(STDERR_FILENO, gErrorText.data(), gErrorText.size());
+  gErrorText.clear();
   fclose(gFile);
   gFile = nullptr;
   gFd = -1;
   RemoveSignalHandlers();
   ResetKeyboard();
+}
+
+bool HoldErrorText(const char* data, size_t count) {
+  if (!gOpen || !isatty(STDERR_FILENO)) return false;
+  gErrorText.append(data, count);
+  return true;
 }
 
 void KeepScreenText(const char* data, size_t count) { gScreenText.append(data, count); }

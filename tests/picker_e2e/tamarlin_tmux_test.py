@@ -50,7 +50,8 @@ class TamarlinInTerminal(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25), prompt=""):
+    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25), prompt="",
+              cwd=None):
         """Runs tamarlin with args, standard output into env.bat, between a
         marker on the person's screen (and prompt after it) and the exit code
         and terminal modes; then: shell commands run after the exit code is
@@ -58,7 +59,7 @@ class TamarlinInTerminal(unittest.TestCase):
         command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
         script = ("printf 'BEFORE-MARKER\\n%s'; %s %s; echo EXIT=$?; %s stty -a; "
                   "echo STTY-DONE; exec sleep 600" % (prompt, command, redirect, then))
-        pane = Pane(script, self.folder, env, size)
+        pane = Pane(script, cwd or self.folder, env, size)
         self.panes.append(pane)
         return pane
 
@@ -295,6 +296,22 @@ class TamarlinInTerminal(unittest.TestCase):
         self.assertEqual(text_at(lines, 65, 1, 16), "┌" + "─" * 14 + "┐")
         pane.send("Escape")
         self.assert_ended(pane, 1, alternate_screen=False)
+
+    def test_a_directory_deeper_than_a_dos_path_is_never_named(self):
+        # No drive and path could name the chosen file: nothing is written,
+        # the reason stands on the person's screen afterwards, and the exit
+        # code is one of its own.
+        deep = os.path.join(self.folder, "d" * 70)
+        os.mkdir(deep)
+        with open(os.path.join(deep, "readme.txt"), "w") as f:
+            f.write("x")
+        pane = self.start("*.txt", "/c=del+[dpne]", redirect="> " + shlex.quote(self.out), cwd=deep)
+        self.wait_for_menu(pane, 1)
+        pane.send("Enter")
+        self.assert_ended(pane, 5)
+        self.assertEqual(self.output(), b"")
+        self.assertEqual(pane.lines()[1],
+                         "tamarlin: the current directory is too deep for a DOS path")
 
     def test_ctrl_c_ends_the_run_with_255(self):
         self.add_files("alpha.tex", "beta.tex")
