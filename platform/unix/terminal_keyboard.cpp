@@ -37,7 +37,13 @@ const int kNamedKeys[] = {
 class TerminalBytes : public ByteSource {
  public:
   int NextByte(int waitMs) override;
+  bool Waiting() const;
 };
+
+bool TerminalBytes::Waiting() const {
+  struct pollfd input = {TerminalFd(), POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
+}
 
 int TerminalBytes::NextByte(int waitMs) {
   for (;;) {
@@ -150,7 +156,9 @@ uint16_t TerminalKeys::ReadKey() {
       return heldWord_;
     }
     if (RunEndCode() != 0) return kBreakWord;
-    PresentScreen(false);
+    // Keys typed ahead are answered first: the screen is shown when the
+    // program waits, not after every key of a burst.
+    if (!reader_.HoldsByte() && !bytes_.Waiting()) PresentScreen(false);
     uint16_t word;
     if (reader_.Read(bytes_, -1, &word) == KeyReader::kKey) return word;
   }
