@@ -38,7 +38,21 @@ class TerminalBytes : public ByteSource {
  public:
   int NextByte(int waitMs) override;
   bool Waiting() const;
+  // The bytes typed before the session, while the terminal still turned
+  // Enter's CR into LF: their LF is Enter again, as the PC would have it.
+  void CountTypeahead();
+
+ private:
+  int typeaheadLeft_ = 0;
 };
+
+void TerminalBytes::CountTypeahead() {
+  int waiting = 0;
+  typeaheadLeft_ = 0;
+  if (TypeaheadHadCrAsLf() && ioctl(TerminalFd(), FIONREAD, &waiting) == 0) {
+    typeaheadLeft_ = waiting;
+  }
+}
 
 bool TerminalBytes::Waiting() const {
   struct pollfd input = {TerminalFd(), POLLIN, 0};
@@ -62,6 +76,10 @@ int TerminalBytes::NextByte(int waitMs) {
     }
     unsigned char byte;
     ssize_t got = read(TerminalFd(), &byte, 1);
+    if (got == 1 && typeaheadLeft_ > 0) {
+      --typeaheadLeft_;
+      if (byte == '\n') return '\r';
+    }
     if (got == 1) return byte;
     if (got < 0 && errno == EINTR) continue;
     if (got == 0 || (got < 0 && errno != EAGAIN)) {
@@ -107,6 +125,7 @@ void TerminalKeys::Start() {
     }
   }
   reader_ = KeyReader(TerminalSpeaksUtf8(), sequences_, get_escdelay());
+  bytes_.CountTypeahead();
   held_ = false;
 }
 

@@ -304,6 +304,9 @@ int TerminalFd() {
 bool TerminalSpeaksUtf8() {
   return gUtf8;
 }
+bool TypeaheadHadCrAsLf() {
+  return (gSavedModes.c_iflag & ICRNL) != 0 && (gSavedModes.c_iflag & IGNCR) == 0;
+}
 
 bool TakeBreakRequest() {
   if (!gBreakPending) return false;

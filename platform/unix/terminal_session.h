@@ -33,6 +33,9 @@ void RedrawWholeScreen();
 
 // Learns the terminal's key sequences (once curses knows the terminal).
 void StartKeyboard();
+// Whether the terminal turned a typed CR into LF before the session (as a
+// shell's terminal does): keys typed ahead of the session came so.
+bool TypeaheadHadCrAsLf();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
 

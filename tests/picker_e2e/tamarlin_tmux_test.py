@@ -209,6 +209,19 @@ class TamarlinInTerminal(unittest.TestCase):
         self.assertEqual(self.output(),
                          b"c:\\fonts\\pixel.lj\\300dpi\\subfolder\\\r\nnametex.tex\r\n")
 
+    def test_keys_typed_before_the_start_count(self):
+        # Typed while the shell still had the terminal, Enter came as LF
+        # (the terminal's own translation); it is Enter all the same.
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=[ne]",
+                          prompt="WAITING\\n'; while [ ! -e go ]; do sleep 0.05; done; printf '")
+        pane.wait_for_text(r"WAITING", "the shell waiting")
+        pane.send("Down", "Enter")
+        open(os.path.join(self.folder, "go"), "w").close()
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        self.assertIn("EXIT=0", "\n".join(lines))
+        self.assertEqual(self.output(), b"beta.tex\r\n")
+
     def test_keys_typed_after_the_last_one_read_reach_the_shell(self):
         self.add_files("alpha.tex", "beta.tex")
         pane = self.start("*.tex", "/c=[ne]", then="read line; echo LINE=$line;")
