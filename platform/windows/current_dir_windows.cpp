@@ -121,18 +121,21 @@ uint16_t ChangeDir(const char* path) {
   return 0;
 }
 
-void FullCurrentDir(uint8_t drive, char* out) {
+uint16_t FullCurrentDir(uint8_t drive, char* out) {
   uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
   out[0] = static_cast<char>('A' + number - 1);
   out[1] = ':';
   out[2] = '\\';
   out[3] = '\0';
   wchar_t dir[kWidePath];
-  if (number > 26 || !DirOfDrive(LetterOf(number), dir)) return;
+  if (number > 26 || !DirOfDrive(LetterOf(number), dir)) return kDosInvalidDrive;
   // A path that does not fit is refused whole, as DOS refuses it, rather
-  // than cut into the name of some other directory.
-  char below[kFullDirSize - 3];
-  if (DosFormBelowRoot(dir, below, sizeof below)) strcpy(out + 3, below);
+  // than cut into the name of some other directory; the limit is the bare
+  // form's, so that both readings agree on which directories have one.
+  char below[kBareDirSize];
+  if (!DosFormBelowRoot(dir, below, sizeof below)) return kDosPathNotFound;
+  strcpy(out + 3, below);
+  return 0;
 }
 
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
@@ -142,6 +145,17 @@ uint16_t BareCurrentDir(uint8_t drive, char* out) {
   if (number > 26 || !DirOfDrive(LetterOf(number), dir)) return kDosInvalidDrive;
   if (!DosFormBelowRoot(dir, out, kBareDirSize)) {
     out[0] = '\0';
+    return kDosPathNotFound;
+  }
+  return 0;
+}
+
+uint16_t LongBareCurrentDir(char* out, uint16_t size) {
+  if (size > 0) out[0] = '\0';
+  wchar_t dir[kWidePath];
+  if (!DirOfDrive(static_cast<wchar_t>(L'A' + CurrentDrive()), dir)) return kDosPathNotFound;
+  if (!DosFormBelowRoot(dir, out, size)) {
+    if (size > 0) out[0] = '\0';
     return kDosPathNotFound;
   }
   return 0;
