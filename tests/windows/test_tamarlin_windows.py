@@ -8,7 +8,7 @@ import shutil
 import tempfile
 import unittest
 
-from wine_run import WinePaneTest, cell, program, run, text_at, windows_path
+from wine_run import WinePaneTest, cell, program, run, short_folder, text_at, windows_path
 
 
 class TamarlinInCmd(WinePaneTest):
@@ -256,6 +256,28 @@ class TamarlinInCmd(WinePaneTest):
                 self.assertEqual(out, b"")
                 self.assertEqual(err, name.encode() + b": no console to show the screen on "
                                  b"(the process has no console)\r\n")
+
+    def test_directory_deeper_than_a_dos_path_ends_with_5(self):
+        # Z:\TMP\W...\AAAAAAAA\...: the short form is longer than 63
+        # characters, so no DOS path names the chosen file.
+        top = short_folder()
+        self.addCleanup(shutil.rmtree, top)
+        deep = os.path.join(top, *[letter * 8 for letter in "abcdefg"])
+        os.makedirs(deep)
+        open(os.path.join(deep, "alpha.tex"), "w").close()
+        self.folder = deep
+        pane = self.start_batch([
+            "@echo off",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat 2> err.txt",
+            ">code.txt echo %errorlevel%",
+        ])
+        self.wait_for_menu(pane, 1)
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("code.txt"), b"5\r\n")
+        self.assertEqual(self.read("env.bat"), b"")
+        self.assertEqual(self.read("err.txt"),
+                         b"tamarlin: the current directory is too deep for a DOS path\r\n")
 
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
