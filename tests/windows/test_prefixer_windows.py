@@ -52,6 +52,18 @@ class PrefixerInCmd(unittest.TestCase):
                 self.assertEqual(self.read("Q%02d.OUT" % j), b"")
                 self.assertEqual(self.read("R%02d.OUT" % j), b"0\r\n")
 
+    def test_directory_is_a_missing_file(self):
+        os.mkdir(os.path.join(self.folder, "DIR.TXT"))
+        write_batch(self.folder, "FOLDER.BAT", [
+            "@echo off",
+            self.prefixer + " DIR.TXT P > out.txt 2> err.txt",
+            ">code.txt echo %errorlevel%",
+        ])
+        run_batch(self.folder, "FOLDER.BAT")
+        self.assertEqual(self.read("code.txt"), b"0\r\n")
+        self.assertEqual(self.read("out.txt"), b"")
+        self.assertEqual(self.read("err.txt"), b"")
+
     def test_batch_file_writes_every_non_empty_line_back(self):
         self.write("LINES.TXT", b"\r\n".join(dos_cases.LINES) + b"\r\n")
         write_batch(self.folder, "MAKE.BAT", [
