@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "buffered_stdout.h"
 #include "platform/process.h"
 #include "unix_host.h"
 
@@ -17,12 +18,17 @@ int gArgCount = 0;
 char** gArgs = nullptr;
 uint8_t gRunEndCode = 0;
 
-// Standard output is gathered in a buffer and written in large pieces; the
-// filter writes tens of megabytes through it.
-const size_t kOutputBufferSize = 1 << 16;
-char gOutput[kOutputBufferSize];
-size_t gOutputUsed = 0;
-bool gOutputFailed = false;
+// Standard output goes to the screen when it is the terminal shown, else
+// to its file.
+bool DrainStdout(const char* data, size_t count) {
+  if (unixhost::StdoutIsScreen()) {
+    unixhost::WriteToScreen(data, count);
+    return true;
+  }
+  return unixhost::WriteAll(STDOUT_FILENO, data, count);
+}
+
+bufferedstdout::Buffer gOutput(DrainStdout);
 
 }  // namespace
 
@@ -73,26 +79,11 @@ void EndRun(uint8_t code) {
 }
 
 bool FlushStdout() {
-  if (gOutputFailed) return false;
-  if (gOutputUsed == 0) return true;
-  bool ok;
-  if (unixhost::StdoutIsScreen()) {
-    unixhost::WriteToScreen(gOutput, gOutputUsed);
-    ok = true;
-  } else {
-    ok = unixhost::WriteAll(STDOUT_FILENO, gOutput, gOutputUsed);
-  }
-  gOutputUsed = 0;
-  if (!ok) gOutputFailed = true;
-  return ok;
+  return gOutput.Flush();
 }
 
 bool WriteStdout(const char* data, uint16_t count) {
-  if (gOutputFailed) return false;
-  if (gOutputUsed + count > kOutputBufferSize && !FlushStdout()) return false;
-  memcpy(gOutput + gOutputUsed, data, count);
-  gOutputUsed += count;
-  return true;
+  return gOutput.Write(data, count);
 }
 
 void WriteStderrLine(const char* text) {

@@ -7,6 +7,7 @@
 #include <string.h>
 #include <time.h>
 
+#include "buffered_stdout.h"
 #include "code_page.h"
 #include "command_tail.h"
 #include "platform/process.h"
@@ -19,13 +20,6 @@ char gWordStorage[256];
 const char* gWords[kMaxParams];
 uint8_t gWordCount = 0;
 uint8_t gRunEndCode = 0;
-
-// Standard output is gathered in a buffer and written in large pieces; the
-// filter writes tens of megabytes through it.
-const DWORD kOutputBufferSize = 1 << 16;
-char gOutput[kOutputBufferSize];
-DWORD gOutputUsed = 0;
-bool gOutputFailed = false;
 
 bool WriteAll(HANDLE handle, const char* data, DWORD count) {
   while (count > 0) {
@@ -56,6 +50,20 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
   }
   return true;
 }
+
+// Standard output goes to the screen when the console is taken over, else to
+// the console as text, else to its file or pipe.
+bool DrainStdout(const char* data, size_t count) {
+  if (winhost::StdoutIsScreen()) {
+    winhost::WriteToScreen(data, count);
+    return true;
+  }
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD size = static_cast<DWORD>(count);
+  return winhost::StdoutIsConsole() ? WriteAsCodePage(out, data, size) : WriteAll(out, data, size);
+}
+
+bufferedstdout::Buffer gOutput(DrainStdout);
 
 }  // namespace
 
@@ -88,28 +96,11 @@ void EndRun(uint8_t code) {
 }
 
 bool FlushStdout() {
-  if (gOutputFailed) return false;
-  if (gOutputUsed == 0) return true;
-  bool ok = true;
-  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (winhost::StdoutIsScreen()) {
-    winhost::WriteToScreen(gOutput, gOutputUsed);
-  } else if (winhost::StdoutIsConsole()) {
-    ok = WriteAsCodePage(out, gOutput, gOutputUsed);
-  } else {
-    ok = WriteAll(out, gOutput, gOutputUsed);
-  }
-  gOutputUsed = 0;
-  if (!ok) gOutputFailed = true;
-  return ok;
+  return gOutput.Flush();
 }
 
 bool WriteStdout(const char* data, uint16_t count) {
-  if (gOutputFailed) return false;
-  if (gOutputUsed + count > kOutputBufferSize && !FlushStdout()) return false;
-  memcpy(gOutput + gOutputUsed, data, count);
-  gOutputUsed += count;
-  return true;
+  return gOutput.Write(data, count);
 }
 
 void WriteStderrLine(const char* text) {
