@@ -105,6 +105,15 @@ bool WriteStdout(const char* data, uint16_t count) {
 
 void WriteStderrLine(const char* text) {
   HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+  DWORD mode;
+  if (winhost::ConsoleIsOpen() && GetConsoleMode(error, &mode)) {
+    // The console is the PC's screen: the line goes there at the cursor, as
+    // DOS writes it, rather than behind the screen's back.
+    FlushStdout();
+    winhost::WriteToScreen(text, strlen(text));
+    winhost::WriteToScreen("\r\n", 2);
+    return;
+  }
   WriteAll(error, text, static_cast<DWORD>(strlen(text)));
   WriteAll(error, "\r\n", 2);
 }

@@ -268,16 +268,20 @@ class TamarlinInCmd(WinePaneTest):
         self.folder = deep
         pane = self.start_batch([
             "@echo off",
-            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat 2> err.txt",
-            ">code.txt echo %errorlevel%",
+            "echo BEFORE-MARKER",
+            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat",
+            "echo CODE=%errorlevel%",
         ])
         self.wait_for_menu(pane, 1)
         pane.send("Enter")
-        self.wait_for_end(pane)
-        self.assertEqual(self.read("code.txt"), b"5\r\n")
+        lines = self.wait_for_end(pane)
+        # The message is on the screen at the cursor, as DOS writes it, with
+        # the person's screen back around it.
+        self.assertEqual(lines[0:3], ["BEFORE-MARKER",
+                                      "tamarlin: the current directory is too deep for a DOS path",
+                                      "CODE=5"])
+        self.assertNotIn("┌", "\n".join(lines))
         self.assertEqual(self.read("env.bat"), b"")
-        self.assertEqual(self.read("err.txt"),
-                         b"tamarlin: the current directory is too deep for a DOS path\r\n")
 
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
