@@ -1,7 +1,9 @@
 """tamarlin.exe under wine, in cmd.exe batch files shown in a tmux pane: the
 typical run that sets a variable, a template of several lines, Esc read by
-"if errorlevel", the help, and the golden screens (menu, no-file box, line
-editor) drawn in the console."""
+"if errorlevel", the help, the golden screens (menu, no-file box, line
+editor) drawn in the console, keys typed ahead, short aliases, another
+drive's current directory, consoles smaller and larger than the screen, a
+directory too deep for DOS, Ctrl-C, and no console at all."""
 import os
 import shlex
 import shutil
