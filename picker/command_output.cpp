@@ -45,10 +45,6 @@ void SplitSelectedName(NameParts& parts) {
   parts.ext.Assign(extText);
 }
 
-bool HasFlag(const ShortText<4>& flags, char lower) {
-  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
-}
-
 // The insert for the flag letters, in the fixed order drive, path, name,
 // extension, whatever the order of the letters.
 void BuildInsert(const ShortText<4>& flags, const NameParts& parts, ShortText<79>& insert) {
@@ -59,8 +55,27 @@ void BuildInsert(const ShortText<4>& flags, const NameParts& parts, ShortText<79
   if (HasFlag(flags, 'e')) insert.Append(parts.ext);
 }
 
-// Takes the text before the first ";" off the template (all of it when
-// there is none).
+// "+" to blanks, then the first bracket pair expanded. False when a bracket
+// stands alone or the pair is reversed.
+bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
+  uint8_t open;
+  uint8_t close;
+  ShortText<4> flags;
+  if (!FindBracketPair(piece, open, close, flags)) return false;
+  if (open == 0) return true;
+  ShortText<79> insert;
+  BuildInsert(flags, parts, insert);
+  piece.Delete(open, static_cast<uint16_t>(close - open + 1));
+  piece.Insert(open, insert.Chars, insert.Length);
+  return true;
+}
+
+}  // namespace
+
+bool HasFlag(const ShortText<4>& flags, char lower) {
+  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
+}
+
 void TakePiece(ShortText<255>& piece) {
   ShortText<255>& commands = PickerSettings.CommandTemplate;
   uint8_t semicolon = commands.Find(';');
@@ -73,28 +88,23 @@ void TakePiece(ShortText<255>& piece) {
   }
 }
 
-// "+" to blanks, then the first bracket pair expanded. False when a bracket
-// stands alone or the pair is reversed.
-bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
+bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close, ShortText<4>& flags) {
   for (uint8_t i = 0; i < piece.Length; ++i) {
     if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
   }
-  uint8_t open = piece.Find('[');
-  uint8_t close = piece.Find(']');
+  open = piece.Find('[');
+  close = piece.Find(']');
   if (open == 0 && close == 0) return true;
   if (open == 0 || close == 0 || open > close) return false;
-
-  ShortText<4> flags;
   flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
   if (flags.Length == 0) flags.Assign("NE");
-  ShortText<79> insert;
-  BuildInsert(flags, parts, insert);
-  piece.Delete(open, static_cast<uint16_t>(close - open + 1));
-  piece.Insert(open, insert.Chars, insert.Length);
   return true;
 }
 
-}  // namespace
+RunStatus CommandError(const ShortText<255>& piece) {
+  RunStatus status = WriteLine("Error in command: ", piece.Chars, piece.Length);
+  return status != kRunGoesOn ? status : kRunEndsWithMessage;
+}
 
 RunStatus WriteCommands() {
   NameParts parts;
@@ -102,10 +112,7 @@ RunStatus WriteCommands() {
   ShortText<255> piece;
   while (PickerSettings.CommandTemplate.Length > 0) {
     TakePiece(piece);
-    if (!ExpandPiece(piece, parts)) {
-      RunStatus status = WriteLine("Error in command: ", piece.Chars, piece.Length);
-      return status != kRunGoesOn ? status : kRunEndsWithMessage;
-    }
+    if (!ExpandPiece(piece, parts)) return CommandError(piece);
     if (piece.Length > 0) {
       RunStatus status = WriteLine("", piece.Chars, piece.Length);
       if (status != kRunGoesOn) return status;

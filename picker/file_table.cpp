@@ -3,6 +3,9 @@
 #include <platform/files.h>
 #include <platform/process.h>
 
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#endif
 #include "picker_settings.h"
 #include "text_routines.h"
 
@@ -37,11 +40,6 @@ void StoreFoundName(const char* found) {
   TableEntry(FileCount).Assign(FitToWidth(name, 12));
 }
 
-bool KeepsDirectoryOrder() {
-  const ShortText<4>& mode = PickerSettings.ModeLetters;
-  return mode.Find('s') != 0 || mode.Find('S') != 0;
-}
-
 // The first entry whose first characters are InitialName; 1 when none is.
 int16_t FirstEntryStartingWith(const ShortText<8>& start) {
   for (int16_t k = 1; k <= FileCount; ++k) {
@@ -55,6 +53,11 @@ int16_t FirstEntryStartingWith(const ShortText<8>& start) {
 }
 
 }  // namespace
+
+bool KeepsDirectoryOrder() {
+  const ShortText<4>& mode = PickerSettings.ModeLetters;
+  return mode.Find('s') != 0 || mode.Find('S') != 0;
+}
 
 bool EntryLess(const NameEntry& a, const NameEntry& b) {
   uint8_t common = a.Length < b.Length ? a.Length : b.Length;
@@ -103,6 +106,10 @@ void SortTable() {
 }
 
 RunStatus BuildFileTable(const ShortText<79>& mask) {
+#if PLATFORM_LONG_NAMES
+  ReadLongNameModes();
+  if (LongNameMode) return BuildLongNameTable(mask);
+#endif
   FileCount = 0;
   CurrentIndex = 1;
   void* block = GetBlock(kFileTableBytes);

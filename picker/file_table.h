@@ -34,6 +34,9 @@ inline NameEntry& TableEntry(int16_t k) {
 // kRunHeapOverflow when the block cannot be had.
 RunStatus BuildFileTable(const ShortText<79>& mask);
 
+// Whether ModeLetters asks for the directory's own order ("s" or "S").
+bool KeepsDirectoryOrder();
+
 // Entries 1..FileCount in ascending byte order.
 void SortTable();
 // The quicksort over entries lo..hi, with a copied middle pivot.

@@ -4,6 +4,9 @@
 
 #include "file_table.h"
 #include "key_input.h"
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#endif
 #include "picker_settings.h"
 #include "screen_window.h"
 #include "screens.h"
@@ -97,7 +100,14 @@ RunStatus MenuFromEditor() {
     gKey = kKeyRunEnding;
   } else if (result == kKeyEnter) {
     gKey = kKeyEnter;
-    gEditText.Assign(TableEntry(CurrentIndex));
+#if PLATFORM_LONG_NAMES
+    if (LongNameMode) {
+      LongName name = LongEntry(CurrentIndex);
+      gEditText.Assign(name.Chars, name.Length);
+      ChoseFromTable = true;
+    } else
+#endif
+      gEditText.Assign(TableEntry(CurrentIndex));
     gEnding = true;
   }
   return kRunGoesOn;

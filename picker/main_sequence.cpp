@@ -4,10 +4,46 @@
 
 #include "command_output.h"
 #include "file_table.h"
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#include "long_output.h"
+#endif
 #include "picker_settings.h"
 #include "screens.h"
 
+#if PLATFORM_LONG_NAMES
+namespace {
+
+// The same choice with long names: the editor starts from /i as given, and
+// the menu's choice is the name as the directory holds it.
+RunStatus ChooseLongName() {
+  PickerSettingsRecord& s = PickerSettings;
+  KeyCode key = kKeyEsc;
+  if (s.EditTop != 0) {
+    ShortText<255> text;
+    text.Assign(LongInitialName);
+    RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
+    if (status != kRunGoesOn) return status;
+    if (key == kKeyEnter) LongSelectedName.Assign(text);
+  } else {
+    RunStatus status = RunMenu(key);
+    if (status != kRunGoesOn) return status;
+    if (key == kKeyEnter && FileCount > 0) {
+      LongName name = LongEntry(CurrentIndex);
+      LongSelectedName.Assign(name.Chars, name.Length);
+      ChoseFromTable = true;
+    }
+  }
+  return kRunGoesOn;
+}
+
+}  // namespace
+#endif
+
 RunStatus ChooseName() {
+#if PLATFORM_LONG_NAMES
+  if (LongNameMode) return ChooseLongName();
+#endif
   PickerSettingsRecord& s = PickerSettings;
   KeyCode key = kKeyEsc;
   if (s.EditTop != 0) {
@@ -35,6 +71,14 @@ int RunPicker() {
   if (status != kRunGoesOn) return status;
   // A run ended from inside a key loop (Ctrl-Break) writes no commands.
   if (RunEndCode() != 0) return RunEndCode();
+#if PLATFORM_LONG_NAMES
+  if (LongNameMode) {
+    if (LongSelectedName.Length == 0) return kExitNothingChosen;
+    status = WriteLongCommands();
+    if (status != kRunGoesOn) return status;
+    return kExitChosen;
+  }
+#endif
   if (PickerSettings.SelectedName.Length == 0) return kExitNothingChosen;
   status = WriteCommands();
   if (status != kRunGoesOn) return status;

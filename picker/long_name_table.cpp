@@ -1,0 +1,174 @@
+#include "long_name_table.h"
+
+#include <platform/long_names.h>
+#include <platform/process.h>
+#include <string.h>
+
+#include "file_table.h"
+#include "name_cells.h"
+#include "picker_settings.h"
+
+bool LongNameMode = false;
+bool UnixForm = false;
+ShortText<255> LongInitialName;
+ShortText<255> LongSelectedName;
+bool ChoseFromTable = false;
+char LongTableDir[kHostPathSize];
+
+namespace {
+
+// Blocks from the picker's heap, which hands out at most 64 KiB at a time.
+const uint16_t kArenaBlockBytes = 60000;
+// Enough blocks for kLongTableSlots names of 255 bytes each.
+const uint16_t kMostArenaBlocks =
+    static_cast<uint16_t>((static_cast<uint32_t>(kLongTableSlots) * 256 + kArenaBlockBytes - 1) /
+                          kArenaBlockBytes);
+const int16_t kIndexBlockEntries = 4096;
+const int16_t kMostIndexBlocks = (kLongTableSlots + kIndexBlockEntries - 1) / kIndexBlockEntries;
+const uint16_t kIndexBlockBytes = kIndexBlockEntries * sizeof(const uint8_t*);
+
+uint8_t* gArena[kMostArenaBlocks];
+uint16_t gArenaBlocks = 0;
+uint16_t gArenaUsed = kArenaBlockBytes;  // of the last block
+const uint8_t** gIndex[kMostIndexBlocks];
+
+const uint8_t*& IndexSlot(int16_t k) {
+  uint16_t at = static_cast<uint16_t>(k - 1);
+  return gIndex[at / kIndexBlockEntries][at % kIndexBlockEntries];
+}
+
+bool StoreName(const char* name, uint16_t length) {
+  if (length > 255) length = 255;
+  if (gArenaUsed + 1u + length > kArenaBlockBytes) {
+    uint8_t* block = static_cast<uint8_t*>(GetBlock(kArenaBlockBytes));
+    if (block == nullptr) return false;
+    gArena[gArenaBlocks++] = block;
+    gArenaUsed = 0;
+  }
+  int16_t k = static_cast<int16_t>(FileCount + 1);
+  if ((k - 1) % kIndexBlockEntries == 0) {
+    const uint8_t** block = static_cast<const uint8_t**>(GetBlock(kIndexBlockBytes));
+    if (block == nullptr) return false;
+    gIndex[(k - 1) / kIndexBlockEntries] = block;
+  }
+  uint8_t* entry = gArena[gArenaBlocks - 1] + gArenaUsed;
+  entry[0] = static_cast<uint8_t>(length);
+  memcpy(entry + 1, name, length);
+  gArenaUsed = static_cast<uint16_t>(gArenaUsed + 1 + length);
+  IndexSlot(k) = entry;
+  FileCount = k;
+  return true;
+}
+
+uint8_t FoldAscii(uint8_t c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c;
+}
+
+bool SlotLess(int16_t a, int16_t b) {
+  return LongNameLess(LongEntry(a), LongEntry(b));
+}
+
+void SwapSlots(int16_t a, int16_t b) {
+  const uint8_t* swap = IndexSlot(a);
+  IndexSlot(a) = IndexSlot(b);
+  IndexSlot(b) = swap;
+}
+
+// Quicksort with the middle entry as pivot; the smaller part recursively,
+// the larger by going round again, so the stack stays shallow.
+void SortSlots(int16_t lo, int16_t hi) {
+  while (lo < hi) {
+    int16_t middle = static_cast<int16_t>(lo + (hi - lo) / 2);
+    SwapSlots(middle, hi);
+    int16_t store = lo;
+    for (int16_t k = lo; k < hi; ++k) {
+      if (SlotLess(k, hi)) SwapSlots(k, store++);
+    }
+    SwapSlots(store, hi);
+    if (store - lo < hi - store) {
+      SortSlots(lo, static_cast<int16_t>(store - 1));
+      lo = static_cast<int16_t>(store + 1);
+    } else {
+      SortSlots(static_cast<int16_t>(store + 1), hi);
+      hi = static_cast<int16_t>(store - 1);
+    }
+  }
+}
+
+// Whether the name starts with start, characters compared without case.
+bool StartsWithIgnoringCase(LongName name, const ShortText<255>& start) {
+  uint16_t i = 0;
+  uint16_t j = 0;
+  while (j < start.Length) {
+    if (i >= name.Length) return false;
+    if (FoldCase(NextCharacter(name.Chars, name.Length, i)) !=
+        FoldCase(NextCharacter(start.Chars, start.Length, j))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void ReadLongNameModes() {
+  const ShortText<4>& mode = PickerSettings.ModeLetters;
+  UnixForm = mode.Find('u') != 0;
+  LongNameMode = UnixForm || mode.Find('l') != 0;
+}
+
+LongName LongEntry(int16_t k) {
+  const uint8_t* entry = IndexSlot(k);
+  LongName name = {reinterpret_cast<const char*>(entry + 1), entry[0]};
+  return name;
+}
+
+bool LongNameLess(LongName a, LongName b) {
+  uint8_t common = a.Length < b.Length ? a.Length : b.Length;
+  for (uint8_t i = 0; i < common; ++i) {
+    uint8_t x = FoldAscii(static_cast<uint8_t>(a.Chars[i]));
+    uint8_t y = FoldAscii(static_cast<uint8_t>(b.Chars[i]));
+    if (x != y) return x < y;
+  }
+  if (a.Length != b.Length) return a.Length < b.Length;
+  return memcmp(a.Chars, b.Chars, a.Length) < 0;
+}
+
+uint8_t ExtensionStart(const char* chars, uint8_t length) {
+  for (uint8_t i = length; i > 1; --i) {
+    if (chars[i - 1] == '.') return static_cast<uint8_t>(i - 1);
+  }
+  return length;
+}
+
+RunStatus BuildLongNameTable(const ShortText<79>& mask) {
+  FileCount = 0;
+  CurrentIndex = 1;
+  LongTableDir[0] = '\0';
+  char searchMask[80];
+  mask.CopyToCString(searchMask);
+  LongNameSearch search;
+  if (StartLongNameSearch(searchMask, search) == 0) {
+    const char* dir = LongSearchDirectory(search);
+    size_t dirLength = strlen(dir);
+    if (dirLength < sizeof LongTableDir) memcpy(LongTableDir, dir, dirLength + 1);
+    uint16_t length;
+    while (FileCount < kLongTableSlots) {
+      const char* name = NextLongName(search, length);
+      if (name == nullptr) break;
+      if (!StoreName(name, length)) {
+        EndLongNameSearch(search);
+        return HeapOverflow();
+      }
+    }
+    EndLongNameSearch(search);
+  }
+  if (!KeepsDirectoryOrder() && FileCount >= 2) SortSlots(1, FileCount);
+  for (int16_t k = 1; k <= FileCount; ++k) {
+    if (StartsWithIgnoringCase(LongEntry(k), LongInitialName)) {
+      CurrentIndex = k;
+      break;
+    }
+  }
+  return kRunGoesOn;
+}
