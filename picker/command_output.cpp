@@ -2,6 +2,7 @@
 
 #include <platform/files.h>
 
+#include "command_pieces.h"
 #include "picker_settings.h"
 #include "text_output.h"
 #include "text_routines.h"
@@ -71,40 +72,6 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
 }
 
 }  // namespace
-
-bool HasFlag(const ShortText<4>& flags, char lower) {
-  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
-}
-
-void TakePiece(ShortText<255>& piece) {
-  ShortText<255>& commands = PickerSettings.CommandTemplate;
-  uint8_t semicolon = commands.Find(';');
-  if (semicolon == 0) {
-    piece.Assign(commands);
-    commands.Clear();
-  } else {
-    piece.Assign(commands.Chars, static_cast<uint16_t>(semicolon - 1));
-    commands.Delete(1, semicolon);
-  }
-}
-
-bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close, ShortText<4>& flags) {
-  for (uint8_t i = 0; i < piece.Length; ++i) {
-    if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
-  }
-  open = piece.Find('[');
-  close = piece.Find(']');
-  if (open == 0 && close == 0) return true;
-  if (open == 0 || close == 0 || open > close) return false;
-  flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
-  if (flags.Length == 0) flags.Assign("NE");
-  return true;
-}
-
-RunStatus CommandError(const ShortText<255>& piece) {
-  RunStatus status = WriteLine("Error in command: ", piece.Chars, piece.Length);
-  return status != kRunGoesOn ? status : kRunEndsWithMessage;
-}
 
 RunStatus WriteCommands() {
   NameParts parts;

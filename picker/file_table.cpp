@@ -54,11 +54,6 @@ int16_t FirstEntryStartingWith(const ShortText<8>& start) {
 
 }  // namespace
 
-bool KeepsDirectoryOrder() {
-  const ShortText<4>& mode = PickerSettings.ModeLetters;
-  return mode.Find('s') != 0 || mode.Find('S') != 0;
-}
-
 bool EntryLess(const NameEntry& a, const NameEntry& b) {
   uint8_t common = a.Length < b.Length ? a.Length : b.Length;
   for (uint8_t i = 0; i < common; ++i) {

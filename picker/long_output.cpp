@@ -3,7 +3,7 @@
 #include <platform/files.h>
 #include <platform/long_names.h>
 
-#include "command_output.h"
+#include "command_pieces.h"
 #include "line_text.h"
 #include "long_name_table.h"
 #include "picker_settings.h"

@@ -23,10 +23,10 @@ void StartTextOutput() {
 namespace {
 
 RunStatus WriteEndedLine(const char* prefix, const char* chars, uint16_t count,
-                         const char* lineEnd) {
+                         const char* lineEnd, uint16_t lineEndLength) {
   if (gOutputFailed) return kRunOutputFailed;
   bool ok = WriteStdout(prefix, TextLength(prefix)) && WriteStdout(chars, count) &&
-            WriteStdout(lineEnd, TextLength(lineEnd)) && FlushStdout();
+            WriteStdout(lineEnd, lineEndLength) && FlushStdout();
   if (ok) return kRunGoesOn;
   gOutputFailed = true;
   WriteStderrLine("tamarlin: cannot write to standard output");
@@ -36,11 +36,11 @@ RunStatus WriteEndedLine(const char* prefix, const char* chars, uint16_t count,
 }  // namespace
 
 RunStatus WriteLine(const char* prefix, const char* chars, uint16_t count) {
-  return WriteEndedLine(prefix, chars, count, "\r\n");
+  return WriteEndedLine(prefix, chars, count, "\r\n", 2);
 }
 
 #if PLATFORM_LONG_NAMES
 RunStatus WriteUnixLine(const char* chars, uint16_t count) {
-  return WriteEndedLine("", chars, count, "\n");
+  return WriteEndedLine("", chars, count, "\n", 1);
 }
 #endif
