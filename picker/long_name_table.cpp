@@ -142,6 +142,10 @@ uint8_t ExtensionStart(const char* chars, uint8_t length) {
 }
 
 RunStatus BuildLongNameTable(const ShortText<79>& mask) {
+  // The blocks are taken here and never given back; a program builds its
+  // table once, a test more often, on a fresh heap each time.
+  gArenaBlocks = 0;
+  gArenaUsed = kArenaBlockBytes;
   FileCount = 0;
   CurrentIndex = 1;
   LongTableDir[0] = '\0';

@@ -7,6 +7,7 @@
 #if PLATFORM_LONG_NAMES
 #include "long_name_table.h"
 #include "long_output.h"
+#include "name_cells.h"
 #endif
 #include "picker_settings.h"
 #include "screens.h"
@@ -20,11 +21,18 @@ RunStatus ChooseLongName() {
   PickerSettingsRecord& s = PickerSettings;
   KeyCode key = kKeyEsc;
   if (s.EditTop != 0) {
+    // The editor edits screen bytes; what it gives back is made a host
+    // name again, unless it is a table entry, which is one already.
     ShortText<255> text;
-    text.Assign(LongInitialName);
+    CellsOfName(LongInitialName.Chars, LongInitialName.Length, text);
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
     if (status != kRunGoesOn) return status;
-    if (key == kKeyEnter) LongSelectedName.Assign(text);
+    if (key != kKeyEnter) return kRunGoesOn;
+    if (ChoseFromTable) {
+      LongSelectedName.Assign(text);
+    } else {
+      NameOfCells(text, LongSelectedName);
+    }
   } else {
     RunStatus status = RunMenu(key);
     if (status != kRunGoesOn) return status;

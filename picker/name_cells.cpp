@@ -72,6 +72,31 @@ uint32_t FoldCase(uint32_t c) {
   return (c & 1u) == 0 ? c + 1 : c;
 }
 
+void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells) {
+  cells.Clear();
+  for (uint16_t i = 0; i < length;) {
+    cells.Append(static_cast<char>(CellForCharacter(NextCharacter(chars, length, i))));
+  }
+}
+
+void NameOfCells(const ShortText<255>& cells, ShortText<255>& name) {
+  name.Clear();
+  for (uint8_t i = 0; i < cells.Length; ++i) {
+    uint32_t c = CharacterForKey(static_cast<uint8_t>(cells.Chars[i]));
+    if (c < 0x80) {
+      name.Append(static_cast<char>(c));
+    } else if (c < 0x800) {
+      name.Append(static_cast<char>(0xC0 | c >> 6));
+      name.Append(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      // The code page's box drawing and symbols lie below U+10000.
+      name.Append(static_cast<char>(0xE0 | c >> 12));
+      name.Append(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+      name.Append(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+}
+
 uint16_t CellCount(const char* chars, uint16_t length) {
   uint16_t cells = 0;
   for (uint16_t i = 0; i < length; ++cells) NextCharacter(chars, length, i);

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "short_text.h"
+
 // A byte that starts no valid UTF-8 sequence reads as this plus the byte, a
 // value that no character has, so it still compares only with itself.
 const uint32_t kInvalidByteBase = 0x110000;
@@ -31,5 +33,12 @@ uint32_t FoldCase(uint32_t character);
 
 // How many cells the name takes on the screen: one per character.
 uint16_t CellCount(const char* chars, uint16_t length);
+
+// The name as screen bytes, one a character, for the line editor, which
+// edits a byte a cell.
+void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells);
+// The characters of screen bytes in UTF-8, as the host names files: what
+// the editor's text names. Only placeholders do not come back as they were.
+void NameOfCells(const ShortText<255>& cells, ShortText<255>& name);
 
 #endif
