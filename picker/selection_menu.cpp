@@ -260,6 +260,10 @@ RunStatus RunMenu(KeyCode& result) {
         break;
       default:
         if (key > kKeySpace) SearchByPrefix(key);
+#if PLATFORM_LONG_NAMES
+        // Long names hold blanks: one goes on a search already begun.
+        if (LongNameMode && key == kKeySpace && SearchPrefix.Length > 0) SearchByPrefix(key);
+#endif
         break;
     }
   }
