@@ -23,18 +23,39 @@ const uint16_t kArenaBlockBytes = 60000;
 const uint16_t kMostArenaBlocks =
     static_cast<uint16_t>((static_cast<uint32_t>(kLongTableSlots) * 256 + kArenaBlockBytes - 1) /
                           kArenaBlockBytes);
-const int16_t kIndexBlockEntries = 4096;
+// Each index entry carries the name's first 8 bytes, letters folded, as one
+// number: most comparisons of the sort end there, without a visit to the
+// name itself somewhere in the arena.
+struct IndexEntry {
+  uint64_t Key;
+  const uint8_t* Name;  // its length byte
+};
+const int16_t kIndexBlockEntries = 2048;
 const int16_t kMostIndexBlocks = (kLongTableSlots + kIndexBlockEntries - 1) / kIndexBlockEntries;
-const uint16_t kIndexBlockBytes = kIndexBlockEntries * sizeof(const uint8_t*);
+const uint16_t kIndexBlockBytes = kIndexBlockEntries * sizeof(IndexEntry);
 
 uint8_t* gArena[kMostArenaBlocks];
 uint16_t gArenaBlocks = 0;
 uint16_t gArenaUsed = kArenaBlockBytes;  // of the last block
-const uint8_t** gIndex[kMostIndexBlocks];
+IndexEntry* gIndex[kMostIndexBlocks];
 
-const uint8_t*& IndexSlot(int16_t k) {
+IndexEntry& IndexSlot(int16_t k) {
   uint16_t at = static_cast<uint16_t>(k - 1);
   return gIndex[at / kIndexBlockEntries][at % kIndexBlockEntries];
+}
+
+uint8_t FoldAscii(uint8_t c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c;
+}
+
+// Shorter names get zeros, which no name holds: a name before its
+// continuations, as LongNameLess has it.
+uint64_t SortKey(const char* name, uint16_t length) {
+  uint64_t key = 0;
+  for (uint16_t i = 0; i < 8; ++i) {
+    key = key << 8 | (i < length ? FoldAscii(static_cast<uint8_t>(name[i])) : 0u);
+  }
+  return key;
 }
 
 bool StoreName(const char* name, uint16_t length) {
@@ -47,7 +68,7 @@ bool StoreName(const char* name, uint16_t length) {
   }
   int16_t k = static_cast<int16_t>(FileCount + 1);
   if ((k - 1) % kIndexBlockEntries == 0) {
-    const uint8_t** block = static_cast<const uint8_t**>(GetBlock(kIndexBlockBytes));
+    IndexEntry* block = static_cast<IndexEntry*>(GetBlock(kIndexBlockBytes));
     if (block == nullptr) return false;
     gIndex[(k - 1) / kIndexBlockEntries] = block;
   }
@@ -55,42 +76,50 @@ bool StoreName(const char* name, uint16_t length) {
   entry[0] = static_cast<uint8_t>(length);
   memcpy(entry + 1, name, length);
   gArenaUsed = static_cast<uint16_t>(gArenaUsed + 1 + length);
-  IndexSlot(k) = entry;
+  IndexSlot(k) = IndexEntry{SortKey(name, length), entry};
   FileCount = k;
   return true;
 }
 
-uint8_t FoldAscii(uint8_t c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c;
+LongName NameOf(const IndexEntry& entry) {
+  LongName name = {reinterpret_cast<const char*>(entry.Name + 1), entry.Name[0]};
+  return name;
 }
 
-bool SlotLess(int16_t a, int16_t b) {
-  return LongNameLess(LongEntry(a), LongEntry(b));
+bool EntryLess(const IndexEntry& a, const IndexEntry& b) {
+  if (a.Key != b.Key) return a.Key < b.Key;
+  return LongNameLess(NameOf(a), NameOf(b));
 }
 
 void SwapSlots(int16_t a, int16_t b) {
-  const uint8_t* swap = IndexSlot(a);
+  IndexEntry swap = IndexSlot(a);
   IndexSlot(a) = IndexSlot(b);
   IndexSlot(b) = swap;
 }
 
-// Quicksort with the middle entry as pivot; the smaller part recursively,
-// the larger by going round again, so the stack stays shallow.
+// Quicksort with a copied middle pivot, as the DOS table sorts: the smaller
+// part recursively, the larger by going round again, so the stack stays
+// shallow. Names in one directory are distinct, so no two are equal.
 void SortSlots(int16_t lo, int16_t hi) {
   while (lo < hi) {
-    int16_t middle = static_cast<int16_t>(lo + (hi - lo) / 2);
-    SwapSlots(middle, hi);
-    int16_t store = lo;
-    for (int16_t k = lo; k < hi; ++k) {
-      if (SlotLess(k, hi)) SwapSlots(k, store++);
-    }
-    SwapSlots(store, hi);
-    if (store - lo < hi - store) {
-      SortSlots(lo, static_cast<int16_t>(store - 1));
-      lo = static_cast<int16_t>(store + 1);
+    IndexEntry pivot = IndexSlot(static_cast<int16_t>(lo + (hi - lo) / 2));
+    int16_t i = lo;
+    int16_t j = hi;
+    do {
+      while (EntryLess(IndexSlot(i), pivot)) ++i;
+      while (EntryLess(pivot, IndexSlot(j))) --j;
+      if (i <= j) {
+        SwapSlots(i, j);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (j - lo < hi - i) {
+      if (lo < j) SortSlots(lo, j);
+      lo = i;
     } else {
-      SortSlots(static_cast<int16_t>(store + 1), hi);
-      hi = static_cast<int16_t>(store - 1);
+      if (i < hi) SortSlots(i, hi);
+      hi = j;
     }
   }
 }
@@ -118,9 +147,7 @@ void ReadLongNameModes() {
 }
 
 LongName LongEntry(int16_t k) {
-  const uint8_t* entry = IndexSlot(k);
-  LongName name = {reinterpret_cast<const char*>(entry + 1), entry[0]};
-  return name;
+  return NameOf(IndexSlot(k));
 }
 
 bool LongNameLess(LongName a, LongName b) {

@@ -53,13 +53,38 @@ bool GlobMatches(const char* mask, size_t maskLength, const char* name) {
   return m == maskLength;
 }
 
+// The usual mask, "*" and then plain text ("*.tex"): the name's end alone
+// decides, so a folder of many names needs no search through each.
+bool IsStarAndText(const char* mask, size_t maskLength) {
+  if (maskLength == 0 || mask[0] != '*') return false;
+  for (size_t m = 1; m < maskLength; ++m) {
+    if (mask[m] == '*' || mask[m] == '?') return false;
+  }
+  return true;
+}
+
+bool EndsWithIgnoringCase(const char* name, const char* text, size_t textLength) {
+  size_t nameLength = strlen(name);
+  if (nameLength < textLength) return false;
+  const char* end = name + nameLength - textLength;
+  for (size_t i = 0; i < textLength; ++i) {
+    if (FoldAscii(end[i]) != FoldAscii(text[i])) return false;
+  }
+  return true;
+}
+
+bool MaskPartMatches(const char* mask, size_t maskLength, const char* name) {
+  if (IsStarAndText(mask, maskLength)) return EndsWithIgnoringCase(name, mask + 1, maskLength - 1);
+  return GlobMatches(mask, maskLength, name);
+}
+
 }  // namespace
 
 bool LongMaskMatches(const char* mask, const char* name) {
   size_t length = strlen(mask);
-  if (GlobMatches(mask, length, name)) return true;
+  if (MaskPartMatches(mask, length, name)) return true;
   return length >= 2 && mask[length - 2] == '.' && mask[length - 1] == '*' &&
-         GlobMatches(mask, length - 2, name);
+         MaskPartMatches(mask, length - 2, name);
 }
 
 }  // namespace posixfiles
