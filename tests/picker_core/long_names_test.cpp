@@ -13,24 +13,16 @@
 #include "long_name_table.h"
 #include "long_output.h"
 #include "picker_settings.h"
+#include "build_table.h"
 #include "picker_test_support.h"
 #include "platform/files.h"
 #include "test_machine.h"
 
 namespace {
 
+using pickertest::BuildWith;
 using pickertest::Str;
 using pickertest::TempFolder;
-
-void BuildWith(const std::vector<std::string>& options, const std::string& mask = "*.*") {
-  testmachine::Reset();
-  std::vector<std::string> params = {mask};
-  params.insert(params.end(), options.begin(), options.end());
-  testmachine::SetParams(params);
-  SetDefaults();
-  ASSERT_EQ(ParseCommandLine(), kRunGoesOn);
-  ASSERT_EQ(BuildFileTable(PickerSettings.FileMask), kRunGoesOn);
-}
 
 std::vector<std::string> LongEntries() {
   std::vector<std::string> names;
