@@ -163,8 +163,9 @@ class TamarlinForShells(unittest.TestCase):
         os.mkdir(os.path.join(self.folder, "sub dir"))
         self.add_files(self.folder, "a.tex")
         out = os.path.join(self.workdir.name, "out.sh")
-        pane = self.start(self.folder, ["*.tex", "/m=u", "/e=1;5;40", "/c=MAIN=[dpne]"], out)
-        pane.wait_for(lambda lines: len(lines) > 4, "the edit field")
+        pane = self.start(self.folder, ["*.tex", "/m=u", "/e=1;5;40;$1E;Name:",
+                                        "/c=MAIN=[dpne]"], out)
+        pane.wait_for_text(r"Name:", "the edit field")
         pane.type("sub dir/x\\y.tex")
         pane.wait_for_text(r"sub dir/x\\y\.tex", "the typed path")
         pane.send("Enter")
