@@ -6,6 +6,7 @@
 #include "key_input.h"
 #if PLATFORM_LONG_NAMES
 #include "long_name_table.h"
+#include "name_cells.h"
 #endif
 #include "picker_settings.h"
 #include "screen_window.h"
@@ -102,8 +103,10 @@ RunStatus MenuFromEditor() {
     gKey = kKeyEnter;
 #if PLATFORM_LONG_NAMES
     if (LongNameMode) {
+      // Shown through the code page; the caller takes the name itself from
+      // the table.
       LongName name = LongEntry(CurrentIndex);
-      gEditText.Assign(name.Chars, name.Length);
+      CellsOfName(name.Chars, name.Length, gEditText);
       ChoseFromTable = true;
     } else
 #endif

@@ -22,25 +22,20 @@ RunStatus ChooseLongName() {
   KeyCode key = kKeyEsc;
   if (s.EditTop != 0) {
     // The editor edits screen bytes; what it gives back is made a host
-    // name again, unless it is a table entry, which is one already.
+    // name again, unless it is an entry chosen from the menu.
     ShortText<255> text;
     CellsOfName(LongInitialName.Chars, LongInitialName.Length, text);
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
     if (status != kRunGoesOn) return status;
-    if (key != kKeyEnter) return kRunGoesOn;
-    if (ChoseFromTable) {
-      LongSelectedName.Assign(text);
-    } else {
-      NameOfCells(text, LongSelectedName);
-    }
+    if (key == kKeyEnter && !ChoseFromTable) NameOfCells(text, LongSelectedName);
   } else {
     RunStatus status = RunMenu(key);
     if (status != kRunGoesOn) return status;
-    if (key == kKeyEnter && FileCount > 0) {
-      LongName name = LongEntry(CurrentIndex);
-      LongSelectedName.Assign(name.Chars, name.Length);
-      ChoseFromTable = true;
-    }
+    ChoseFromTable = key == kKeyEnter && FileCount > 0;
+  }
+  if (key == kKeyEnter && ChoseFromTable) {
+    LongName name = LongEntry(CurrentIndex);
+    LongSelectedName.Assign(name.Chars, name.Length);
   }
   return kRunGoesOn;
 }

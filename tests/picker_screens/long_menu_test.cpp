@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "long_name_table.h"
+#include "main_sequence.h"
 #include "name_cells.h"
 #include "screen_test_support.h"
 #include "screens.h"
@@ -115,6 +116,31 @@ TEST_F(LongMenu, ELetterHidesTheTextFromTheLastDot) {
   std::vector<Seen> seen = Run({kKeyEsc});
   EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 1, 10), " a.b      ");
   EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 2, 10), " makefile ");
+}
+
+TEST_F(LongMenu, TheEditorEditsCellsAndGivesBackHostNames) {
+  Table({"caf\xC3\xA9 au lait.tex", "zebra.tex"});
+  PickerSettings.EditTop = 5;
+  PickerSettings.EditLeft = 1;
+  PickerSettings.EditWidth = 30;
+  screentest::SetText(LongInitialName, "caf\xC3\xA9");
+  // /i shows through the code page; End keeps it, and a typed é (0x82) and
+  // " x" follow.
+  KeyFeeder feeder({kKeyEnd, 0x82, ' ', 'x', kKeyEnter});
+  ASSERT_EQ(ChooseName(), kRunGoesOn);
+  EXPECT_EQ(TextIn(feeder.seen()[0].screen, 0, 4, 4), "caf\x82");
+  EXPECT_EQ(screentest::Str(LongSelectedName), "caf\xC3\xA9\xC3\xA9 x");
+  EXPECT_FALSE(ChoseFromTable);
+
+  // From the editor's menu the entry comes as the directory spells it.
+  screentest::FreshPicker();
+  Table({});
+  PickerSettings.EditTop = 5;
+  PickerSettings.EditLeft = 1;
+  KeyFeeder menu({kKeyDown, kKeyEnter});
+  ASSERT_EQ(ChooseName(), kRunGoesOn);
+  EXPECT_EQ(screentest::Str(LongSelectedName), "caf\xC3\xA9 au lait.tex");
+  EXPECT_TRUE(ChoseFromTable);
 }
 
 }  // namespace
