@@ -186,6 +186,32 @@ TEST(LongOutput, DosFormQuotesWhatABatchFileWouldMisread) {
       });
 }
 
+TEST(LongOutput, AListedNameLiesInTheMasksDirectory) {
+  TempFolder folder;
+  folder.AddFolder("Sub Dir");
+  folder.AddFile("Sub Dir/x.tex");
+  char host[4096];
+  ASSERT_NE(getcwd(host, sizeof host), nullptr);
+  struct Case {
+    const char* mode;
+    std::string output;
+  };
+  // The DOS form keeps its rule: a listed name lies in the current directory.
+  char dos[kFullDirSize];
+  FullCurrentDir(0, dos);
+  const Case cases[] = {{"/m=u", "'" + std::string(host) + "/Sub Dir/x.tex'\n"},
+                        {"/m=l", std::string(dos) + "\\x.tex\r\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    BuildWith({c.mode, "/c=[dpne]"}, "sub dir\\*.tex");
+    ASSERT_EQ(FileCount, 1);
+    LongSelectedName.Assign("x.tex");
+    ChoseFromTable = true;
+    EXPECT_EQ(WriteLongCommands(), kRunGoesOn);
+    EXPECT_EQ(testmachine::Stdout(), c.output);
+  }
+}
+
 TEST(LongOutput, ADirectoryThatCannotBeWrittenWholeWritesNothingOfTheLine) {
   TempFolder folder;
   folder.AddFile("x.tex");
