@@ -19,8 +19,11 @@ LongName ShownName(int16_t k) {
 }  // namespace
 
 int16_t LongNameColumnWidth(int16_t least, int16_t left) {
+  // The frame takes columns left .. left + width + 3.
+  int16_t room = static_cast<int16_t>(kScreenColumns - left - 3);
   int16_t widest = least;
-  for (int16_t k = 1; k <= FileCount; ++k) {
+  // Once a name fills the room no other can widen the column.
+  for (int16_t k = 1; k <= FileCount && widest < room; ++k) {
     LongName name = ShownName(k);
     // A name never takes more cells than bytes: most are narrower than the
     // widest found so far and need no closer look.
@@ -28,8 +31,6 @@ int16_t LongNameColumnWidth(int16_t least, int16_t left) {
     int16_t cells = static_cast<int16_t>(CellCount(name.Chars, name.Length));
     if (cells > widest) widest = cells;
   }
-  // The frame takes columns left .. left + width + 3.
-  int16_t room = static_cast<int16_t>(kScreenColumns - left - 3);
   if (widest > room) widest = room;
   return widest > least ? widest : least;
 }
