@@ -88,6 +88,8 @@ LongName NameOf(const IndexEntry& entry) {
 
 bool EntryLess(const IndexEntry& a, const IndexEntry& b) {
   if (a.Key != b.Key) return a.Key < b.Key;
+  // The partition meets its own pivot once a pass: no need to read it.
+  if (a.Name == b.Name) return false;
   return LongNameLess(NameOf(a), NameOf(b));
 }
 
