@@ -11,9 +11,11 @@ import os
 import re
 import shlex
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import picker_bench as bench  # noqa: E402  (reads the same two arguments)
@@ -42,6 +44,17 @@ def menu_complete(lines):
 def fzf_complete(lines):
     text = "\n".join(lines)
     return "%d/%d" % (COUNT, COUNT) in text and "f00010" in text
+
+
+def listing_ms(folder):
+    """How long `ls -f` (no sort) takes to read the folder: what its names
+    cost the kernel before any picker sees them."""
+    times = []
+    for _ in range(bench.RUNS + 1):
+        start = time.monotonic()
+        subprocess.run(["ls", "-f", folder], stdout=subprocess.DEVNULL, check=True)
+        times.append(time.monotonic() - start)
+    return statistics.median(times[1:]) * 1e3
 
 
 def main():
@@ -88,6 +101,9 @@ def main():
                 label, start, esc, rss, per_key,
                 "(%s / %s)" % (average(inside), average(scrolling))))
             sys.stdout.flush()
+        print()
+        print("reading each folder alone (ls -f): long names %.1f ms, 8.3 names %.1f ms"
+              % (listing_ms(long_folder), listing_ms(short_folder)))
     finally:
         shutil.rmtree(long_folder, ignore_errors=True)
         shutil.rmtree(short_folder, ignore_errors=True)
