@@ -1,6 +1,7 @@
 #include "command_output.h"
 
 #include <platform/files.h>
+#include <platform/process.h>
 
 #include "command_pieces.h"
 #include "picker_settings.h"
@@ -17,7 +18,9 @@ struct NameParts {
   ShortText<4> ext;
 };
 
-void SplitSelectedName(NameParts& parts) {
+// False when the name lies in the current directory and that directory has
+// no DOS form: any drive and path given for it would name another file.
+bool SplitSelectedName(NameParts& parts) {
   char selected[80];
   PickerSettings.SelectedName.CopyToCString(selected);
   char dirText[kSplitDirSize];
@@ -31,7 +34,7 @@ void SplitSelectedName(NameParts& parts) {
     // A name from the menu never holds a directory: it lies in the current
     // one. At the root this gives two backslashes, as it always has.
     char current[kFullDirSize];
-    FullCurrentDir(0, current);
+    if (FullCurrentDir(0, current) != 0) return false;
     dir.Assign(current);
     dir.Append('\\');
   }
@@ -44,6 +47,7 @@ void SplitSelectedName(NameParts& parts) {
     if (*c != ' ') parts.name.Append(*c);
   }
   parts.ext.Assign(extText);
+  return true;
 }
 
 // The insert for the flag letters, in the fixed order drive, path, name,
@@ -75,7 +79,7 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
 
 RunStatus WriteCommands() {
   NameParts parts;
-  SplitSelectedName(parts);
+  if (!SplitSelectedName(parts)) return DirTooDeep();
   ShortText<255> piece;
   while (PickerSettings.CommandTemplate.Length > 0) {
     TakePiece(piece);

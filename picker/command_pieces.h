@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include <platform/process.h>
+
 #include "picker_settings.h"
 #include "run_status.h"
 #include "short_text.h"
@@ -45,6 +47,13 @@ inline bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close
   flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
   if (flags.Length == 0) flags.Assign("NE");
   return true;
+}
+
+// The chosen name lies in a current directory that has no DOS form: one
+// line on standard error, and the status that ends the run.
+inline RunStatus DirTooDeep() {
+  WriteStderrLine("tamarlin: the current directory is too deep for a DOS path");
+  return kRunDirTooDeep;
 }
 
 // Writes "Error in command: " and the piece; the status that ends the run.

@@ -58,13 +58,13 @@ void UnixDirectory(const ShortText<255>& typed, uint8_t typedEnd, PartText& path
 }
 
 // The DOS form's drive and path, as WriteCommands makes them: the current
-// directory when the text names none.
-void DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& parts) {
+// directory when the text names none. False when that has no DOS form.
+bool DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& parts) {
   PartText dir;
   dir.Clear();
   if (typedEnd == 0) {
     char current[kFullDirSize];
-    FullCurrentDir(0, current);
+    if (FullCurrentDir(0, current) != 0) return false;
     AppendCString(dir, current);
     dir.Append('\\');
   } else {
@@ -73,9 +73,11 @@ void DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& 
   uint16_t driveLength = dir.Length < 2 ? dir.Length : 2;
   parts.drive.Append(dir.Chars, driveLength);
   parts.path.Append(dir.Chars + driveLength, static_cast<uint16_t>(dir.Length - driveLength));
+  return true;
 }
 
-void SplitLongName(LongNameParts& parts) {
+// False when the DOS form's current directory has no DOS form.
+bool SplitLongName(LongNameParts& parts) {
   const ShortText<255>& chosen = LongSelectedName;
   parts.drive.Clear();
   parts.path.Clear();
@@ -84,14 +86,15 @@ void SplitLongName(LongNameParts& parts) {
   uint8_t dirEnd = ChoseFromTable ? 0 : DirectoryEnd(chosen);
   if (UnixForm) {
     UnixDirectory(chosen, dirEnd, parts.path);
-  } else {
-    DosDirectory(chosen, dirEnd, parts);
+  } else if (!DosDirectory(chosen, dirEnd, parts)) {
+    return false;
   }
   const char* file = chosen.Chars + dirEnd;
   uint8_t fileLength = static_cast<uint8_t>(chosen.Length - dirEnd);
   uint8_t dot = ExtensionStart(file, fileLength);
   parts.name.Append(file, dot);
   parts.ext.Append(file + dot, static_cast<uint16_t>(fileLength - dot));
+  return true;
 }
 
 PartText gInsert;
@@ -142,7 +145,7 @@ RunStatus WriteLongCommands() {
     return ErrorLineAndEnd("Name holds a line end");
   }
   static LongNameParts parts;
-  SplitLongName(parts);
+  if (!SplitLongName(parts)) return DirTooDeep();
   if (parts.path.Overflowed) return ErrorLineAndEnd("Path too long");
   ShortText<255> piece;
   while (PickerSettings.CommandTemplate.Length > 0) {

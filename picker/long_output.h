@@ -12,7 +12,9 @@
 // Writes one line per piece of CommandTemplate for LongSelectedName; a bad
 // piece ends the run as it does in the DOS form. A line that cannot be
 // written whole (a directory of more than 4095 bytes) ends the run with an
-// error line too, before anything of it is written.
+// error line too, before anything of it is written. In the DOS form a name
+// in a current directory that has no DOS form writes nothing and ends the
+// run, as WriteCommands does.
 RunStatus WriteLongCommands();
 
 #endif

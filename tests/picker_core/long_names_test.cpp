@@ -4,7 +4,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -210,6 +213,32 @@ TEST(LongOutput, AListedNameLiesInTheMasksDirectory) {
     EXPECT_EQ(WriteLongCommands(), kRunGoesOn);
     EXPECT_EQ(testmachine::Stdout(), c.output);
   }
+}
+
+// A current directory deeper than a DOS path: the DOS form writes nothing,
+// as it does for 8.3 names; the Unix form names it whole.
+TEST(LongOutput, ADirectoryDeeperThanADosPathEndsOnlyTheDosForm) {
+  TempFolder folder;
+  std::string deep = folder.path() + "/" + std::string(100, 'd');
+  ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+  ASSERT_EQ(chdir(deep.c_str()), 0);
+  std::ofstream(deep + "/My File.tex") << "x";
+  for (const char* mode : {"/m=l", "/m=u"}) {
+    SCOPED_TRACE(mode);
+    BuildWith({mode, "/c=[dpne]"});
+    LongSelectedName.Assign("My File.tex");
+    ChoseFromTable = true;
+    if (UnixForm) {
+      EXPECT_EQ(WriteLongCommands(), kRunGoesOn);
+      EXPECT_EQ(testmachine::Stdout(), "'" + deep + "/My File.tex'\n");
+    } else {
+      EXPECT_EQ(WriteLongCommands(), kRunDirTooDeep);
+      EXPECT_EQ(testmachine::Stdout(), "");
+      EXPECT_EQ(testmachine::Stderr(),
+                "tamarlin: the current directory is too deep for a DOS path\n");
+    }
+  }
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
 }
 
 TEST(LongOutput, ADirectoryThatCannotBeWrittenWholeWritesNothingOfTheLine) {
