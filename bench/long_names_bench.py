@@ -17,6 +17,13 @@ import sys
 import tempfile
 import time
 
+# The panes run in the folders measured: the binary's path must be absolute.
+if len(sys.argv) != 3 or not os.access(sys.argv[1], os.X_OK):
+    sys.exit("usage: long_names_bench.py TAMARLIN_BINARY RUNS (no tamarlin binary at %s)"
+             % (sys.argv[1:2] or ["?"])[0])
+if not shutil.which("tmux"):
+    sys.exit("tmux is needed")
+sys.argv[1] = os.path.abspath(sys.argv[1])
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import picker_bench as bench  # noqa: E402  (reads the same two arguments)
 
