@@ -10,6 +10,7 @@ packages=(
   tmux
   g++-mingw-w64-x86-64-win32 wine wine64
   nasm dosbox python3
+  fzf
   clang libclang-rt-14-dev
 )
 
