@@ -10,7 +10,8 @@ import shutil
 import tempfile
 import unittest
 
-from wine_run import WinePaneTest, cell, program, run, short_folder, text_at, windows_path
+from wine_run import (WinePaneTest, cell, program, run, run_batch, short_folder, text_at,
+                      windows_path)
 
 
 class TamarlinInCmd(WinePaneTest):
@@ -284,6 +285,32 @@ class TamarlinInCmd(WinePaneTest):
                                       "CODE=5"])
         self.assertNotIn("┌", "\n".join(lines))
         self.assertEqual(self.read("env.bat"), b"")
+
+    def test_long_names_are_written_safe_for_cmd(self):
+        # /m=l lists names as the volume holds them; each chosen one is one
+        # line that cmd.exe reads back as exactly that name, its characters
+        # never redirecting, piping or starting anything.
+        names = [("My Thesis (final).tex", "M"), ("100%.tex", "1"), ("a&b.tex", "a&"),
+                 ("x^y.tex", "x"), ("Chapter1.tex", "C")]
+        self.add_files(*[name for name, _ in names])
+        lines = []
+        for i, (name, prefix) in enumerate(names):
+            pane = self.start_batch(["@" + self.tamarlin() +
+                                     " *.tex /m=l /c=echo+[ne] > line%d.bat" % i],
+                                    name="PICK%d.BAT" % i)
+            pane.wait_for_text("┌", "the menu")
+            pane.type(prefix)
+            pane.send("Enter")
+            self.wait_for_end(pane)
+            lines.append(self.read("line%d.bat" % i))
+        self.assertEqual(lines[0], b'echo "My Thesis (final).tex"\r\n')
+        with open(os.path.join(self.folder, "NAMES.BAT"), "wb") as f:
+            f.write(b"@echo off\r\n" + b"".join(lines))
+        before = sorted(os.listdir(self.folder))
+        run_batch(self.folder, "NAMES.BAT > shown.txt")
+        shown = self.read("shown.txt").decode("ascii").split("\r\n")[:-1]
+        self.assertEqual(shown, ['"%s"' % name for name, _ in names[:-1]] + ["Chapter1.tex"])
+        self.assertEqual(sorted(os.listdir(self.folder)), sorted(before + ["shown.txt"]))
 
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every

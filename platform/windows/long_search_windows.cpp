@@ -1,0 +1,136 @@
+// Long-name listings over FindFirstFileExW: names as the volume holds them,
+// in UTF-8, any length and case. The mask's last part, typed in the screen's
+// code page, is matched in UTF-8 as later DOS-family systems match long
+// names; directories are the Windows form of the path ("C:\...").
+#include <windows.h>
+
+#include <string.h>
+
+#include "code_page.h"
+#include "long_mask.h"
+#include "platform/files.h"
+#include "platform/long_names.h"
+#include "windows_host.h"
+
+namespace {
+
+struct Listing {
+  HANDLE find = INVALID_HANDLE_VALUE;
+  WIN32_FIND_DATAW entry;
+  bool entryPending = false;  // the first entry, found with the handle
+  char directory[MAX_PATH * 3];
+  char pattern[MAX_PATH * 3];
+  char name[MAX_PATH * 3];
+  bool dotFiles = false;  // names starting with "." are wanted
+};
+
+bool Utf8FromWide(const wchar_t* wide, char* out, int size) {
+  return WideCharToMultiByte(CP_UTF8, 0, wide, -1, out, size, nullptr, nullptr) > 0;
+}
+
+// A text of the screen's code page in UTF-8.
+void Utf8FromCodePage(const char* text, char* out, size_t size) {
+  size_t used = 0;
+  for (; *text != '\0'; ++text) {
+    uint8_t byte = static_cast<uint8_t>(*text);
+    uint32_t c = byte < 0x80 ? byte : unixhost::UnicodeForByte(byte);
+    char bytes[3];
+    size_t length = 0;
+    if (c < 0x80) {
+      bytes[length++] = static_cast<char>(c);
+    } else if (c < 0x800) {
+      bytes[length++] = static_cast<char>(0xC0 | c >> 6);
+      bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      bytes[length++] = static_cast<char>(0xE0 | c >> 12);
+      bytes[length++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    if (used + length + 1 > size) break;
+    memcpy(out + used, bytes, length);
+    used += length;
+  }
+  out[used] = '\0';
+}
+
+bool Wanted(Listing& listing, const WIN32_FIND_DATAW& entry) {
+  if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
+  if (entry.cFileName[0] == L'.' && !listing.dotFiles) return false;
+  if (!Utf8FromWide(entry.cFileName, listing.name, sizeof listing.name)) return false;
+  return posixfiles::LongMaskMatches(listing.pattern, listing.name);
+}
+
+}  // namespace
+
+uint16_t StartLongNameSearch(const char* mask, LongNameSearch& search) {
+  search.Host = nullptr;
+  const char* pattern = mask;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (*c == '\\' || *c == '/' || *c == ':') pattern = c + 1;
+  }
+  if (pattern[0] == '\0') return kDosFileNotFound;
+  char dir[MAX_PATH];
+  size_t dirLength = static_cast<size_t>(pattern - mask);
+  if (dirLength + 2 > sizeof dir) return kDosPathNotFound;
+  memcpy(dir, mask, dirLength);
+  memcpy(dir + dirLength, ".", 2);
+  wchar_t typed[MAX_PATH + 1];
+  wchar_t full[MAX_PATH + 1];
+  if (!winhost::WideFromDos(dir, typed, MAX_PATH + 1)) return kDosPathNotFound;
+  DWORD length = GetFullPathNameW(typed, MAX_PATH + 1, full, nullptr);
+  if (length == 0 || length + 2 >= MAX_PATH) return kDosPathNotFound;
+  if (length > 3 && full[length - 1] == L'\\') full[--length] = L'\0';
+  wchar_t listing[MAX_PATH + 3];
+  wcscpy(listing, full);
+  wcscat(listing, full[length - 1] == L'\\' ? L"*" : L"\\*");
+  Listing* state = new Listing;
+  state->find = FindFirstFileExW(listing, FindExInfoStandard, &state->entry,
+                                 FindExSearchNameMatch, nullptr, 0);
+  if (state->find == INVALID_HANDLE_VALUE) {
+    DWORD error = GetLastError();
+    delete state;
+    return error == ERROR_ACCESS_DENIED ? kDosAccessDenied : kDosPathNotFound;
+  }
+  state->entryPending = true;
+  Utf8FromWide(full, state->directory, sizeof state->directory);
+  Utf8FromCodePage(pattern, state->pattern, sizeof state->pattern);
+  state->dotFiles = pattern[0] == '.';
+  search.Host = state;
+  return 0;
+}
+
+const char* NextLongName(LongNameSearch& search, uint16_t& length) {
+  Listing* state = static_cast<Listing*>(search.Host);
+  if (state == nullptr) return nullptr;
+  for (;;) {
+    if (!state->entryPending && !FindNextFileW(state->find, &state->entry)) return nullptr;
+    state->entryPending = false;
+    if (!Wanted(*state, state->entry)) continue;
+    size_t bytes = strlen(state->name);
+    if (bytes > 255) continue;  // no picker line holds it
+    length = static_cast<uint16_t>(bytes);
+    return state->name;
+  }
+}
+
+const char* LongSearchDirectory(const LongNameSearch& search) {
+  const Listing* state = static_cast<const Listing*>(search.Host);
+  return state != nullptr ? state->directory : "";
+}
+
+void EndLongNameSearch(LongNameSearch& search) {
+  Listing* state = static_cast<Listing*>(search.Host);
+  if (state == nullptr) return;
+  FindClose(state->find);
+  delete state;
+  search.Host = nullptr;
+}
+
+uint16_t HostCurrentDir(char* out, uint16_t size) {
+  wchar_t here[MAX_PATH + 1];
+  DWORD length = GetCurrentDirectoryW(MAX_PATH + 1, here);
+  if (length == 0 || length > MAX_PATH) return 0;
+  if (length > 3 && here[length - 1] == L'\\') here[length - 1] = L'\0';
+  int bytes = WideCharToMultiByte(CP_UTF8, 0, here, -1, out, size, nullptr, nullptr);
+  return bytes > 0 ? static_cast<uint16_t>(bytes - 1) : 0;
+}
