@@ -2,6 +2,8 @@
 // names and back.
 #include <windows.h>
 
+#include <string.h>
+
 #include "code_page.h"
 #include "windows_host.h"
 
@@ -30,6 +32,21 @@ bool DosFromWide(const wchar_t* wide, char* out, size_t count) {
   }
   out[used] = '\0';
   return count > 0;
+}
+
+bool WideMaskDir(const char* mask, const char* what, wchar_t* out, size_t count,
+                 const char** pattern) {
+  *pattern = mask;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (*c == '\\' || *c == '/' || *c == ':') *pattern = c + 1;
+  }
+  char dir[MAX_PATH];
+  size_t dirLength = static_cast<size_t>(*pattern - mask);
+  size_t whatLength = strlen(what);
+  if (dirLength + whatLength + 1 > sizeof dir) return false;
+  memcpy(dir, mask, dirLength);
+  memcpy(dir + dirLength, what, whatLength + 1);
+  return WideFromDos(dir, out, count);
 }
 
 }  // namespace winhost

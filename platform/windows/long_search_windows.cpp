@@ -64,19 +64,11 @@ bool Wanted(Listing& listing, const WIN32_FIND_DATAW& entry) {
 
 uint16_t StartLongNameSearch(const char* mask, LongNameSearch& search) {
   search.Host = nullptr;
-  const char* pattern = mask;
-  for (const char* c = mask; *c != '\0'; ++c) {
-    if (*c == '\\' || *c == '/' || *c == ':') pattern = c + 1;
-  }
-  if (pattern[0] == '\0') return kDosFileNotFound;
-  char dir[MAX_PATH];
-  size_t dirLength = static_cast<size_t>(pattern - mask);
-  if (dirLength + 2 > sizeof dir) return kDosPathNotFound;
-  memcpy(dir, mask, dirLength);
-  memcpy(dir + dirLength, ".", 2);
+  const char* pattern;
   wchar_t typed[MAX_PATH + 1];
+  if (!winhost::WideMaskDir(mask, ".", typed, MAX_PATH + 1, &pattern)) return kDosPathNotFound;
+  if (pattern[0] == '\0') return kDosFileNotFound;
   wchar_t full[MAX_PATH + 1];
-  if (!winhost::WideFromDos(dir, typed, MAX_PATH + 1)) return kDosPathNotFound;
   DWORD length = GetFullPathNameW(typed, MAX_PATH + 1, full, nullptr);
   if (length == 0 || length + 2 >= MAX_PATH) return kDosPathNotFound;
   if (length > 3 && full[length - 1] == L'\\') full[--length] = L'\0';

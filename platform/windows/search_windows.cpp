@@ -94,17 +94,9 @@ uint16_t StatusOfFailure(DWORD error) {
 uint16_t Start(const char* mask, uint8_t attributes, SearchRecord& record) {
   // A record holds one search: starting another ends the one it held.
   EndSearch(record);
-  const char* pattern = mask;
-  for (const char* c = mask; *c != '\0'; ++c) {
-    if (*c == '\\' || *c == '/' || *c == ':') pattern = c + 1;
-  }
+  const char* pattern;
   wchar_t listing[MAX_PATH + 2];
-  char dir[MAX_PATH];
-  size_t dirLength = static_cast<size_t>(pattern - mask);
-  if (dirLength + 2 > sizeof dir) return kDosPathNotFound;
-  memcpy(dir, mask, dirLength);
-  memcpy(dir + dirLength, "*", 2);
-  if (!winhost::WideFromDos(dir, listing, MAX_PATH + 2)) return kDosPathNotFound;
+  if (!winhost::WideMaskDir(mask, "*", listing, MAX_PATH + 2, &pattern)) return kDosPathNotFound;
   // A search for the volume label alone finds only the label, which the
   // programs never ask for.
   if (attributes == kAttrVolumeLabel || pattern[0] == '\0') return kDosFileNotFound;

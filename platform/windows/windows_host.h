@@ -40,6 +40,11 @@ void StopPresenter();
 // Both return false when out (count units or bytes, NUL included) is too small.
 bool WideFromDos(const char* dos, wchar_t* out, size_t count);
 bool DosFromWide(const wchar_t* wide, char* out, size_t count);
+// A search mask's directory part (up to its last "\", "/" or ":") followed by
+// what, in UTF-16 into out (count units); *pattern gets the mask's last part.
+// False when it does not fit.
+bool WideMaskDir(const char* mask, const char* what, wchar_t* out, size_t count,
+                 const char** pattern);
 
 }  // namespace winhost
 
