@@ -4,6 +4,7 @@
 // names; directories are the Windows form of the path ("C:\...").
 #include <windows.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 #include "code_page.h"
@@ -14,14 +15,16 @@
 
 namespace {
 
+// Taken from the C heap rather than with new, which would bring the C++
+// library's exception machinery into the program for this one block.
 struct Listing {
-  HANDLE find = INVALID_HANDLE_VALUE;
+  HANDLE find;
   WIN32_FIND_DATAW entry;
-  bool entryPending = false;  // the first entry, found with the handle
+  bool entryPending;  // the first entry, found with the handle
   char directory[MAX_PATH * 3];
   char pattern[MAX_PATH * 3];
   char name[MAX_PATH * 3];
-  bool dotFiles = false;  // names starting with "." are wanted
+  bool dotFiles;  // names starting with "." are wanted
 };
 
 bool Utf8FromWide(const wchar_t* wide, char* out, int size) {
@@ -75,12 +78,13 @@ uint16_t StartLongNameSearch(const char* mask, LongNameSearch& search) {
   wchar_t listing[MAX_PATH + 3];
   wcscpy(listing, full);
   wcscat(listing, full[length - 1] == L'\\' ? L"*" : L"\\*");
-  Listing* state = new Listing;
+  Listing* state = static_cast<Listing*>(calloc(1, sizeof(Listing)));
+  if (state == nullptr) return kDosPathNotFound;
   state->find = FindFirstFileExW(listing, FindExInfoStandard, &state->entry,
                                  FindExSearchNameMatch, nullptr, 0);
   if (state->find == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
-    delete state;
+    free(state);
     return error == ERROR_ACCESS_DENIED ? kDosAccessDenied : kDosPathNotFound;
   }
   state->entryPending = true;
@@ -114,7 +118,7 @@ void EndLongNameSearch(LongNameSearch& search) {
   Listing* state = static_cast<Listing*>(search.Host);
   if (state == nullptr) return;
   FindClose(state->find);
-  delete state;
+  free(state);
   search.Host = nullptr;
 }
 
