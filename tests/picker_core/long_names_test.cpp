@@ -181,6 +181,8 @@ TEST(LongOutput, DosFormQuotesWhatABatchFileWouldMisread) {
           {"100%.tex", true, "set+MAIN=[]", "set MAIN=\"100%%.tex\"\r\n", kOk},
           {"a&b|c<d>e^f(g).tex", true, "[]", "\"a&b|c<d>e^f(g).tex\"\r\n", kOk},
           {"say\"hi\".tex", true, "[]", "\"say\"^\"\"hi\"^\"\".tex\"\r\n", kOk},
+          // ";", "," and "=" part a command's arguments as a blank does.
+          {"a;b,c=d.tex", true, "del+[dpne]", "del \"{dos}a;b,c=d.tex\"\r\n", kOk},
           {"verylongfilename.tex", true, "[n]", "verylongfilename\r\n", kOk},
           {"c:\\tex\\Foo Bar.TeX", false, "[d];[p];[n];[e]",
            "c:\r\n\\tex\\\r\n\"Foo Bar\"\r\n.TeX\r\n", kOk},
