@@ -290,8 +290,10 @@ class TamarlinInCmd(WinePaneTest):
         # /m=l lists names as the volume holds them; each chosen one is one
         # line that cmd.exe reads back as exactly that name, its characters
         # never redirecting, piping or starting anything.
+        # Each name with the typed prefix that makes it current (tmux takes a
+        # ";" for its own, so that name is the one after "a&b.tex").
         names = [("My Thesis (final).tex", "M"), ("100%.tex", "1"), ("a&b.tex", "a&"),
-                 ("x^y.tex", "x"), ("Chapter1.tex", "C")]
+                 ("x^y.tex", "x"), ("a;b,c=d.tex", "a&"), ("Chapter1.tex", "C")]
         self.add_files(*[name for name, _ in names])
         lines = []
         for i, (name, prefix) in enumerate(names):
@@ -300,6 +302,8 @@ class TamarlinInCmd(WinePaneTest):
                                     name="PICK%d.BAT" % i)
             pane.wait_for_text("┌", "the menu")
             pane.type(prefix)
+            if name.startswith("a;"):
+                pane.send("Down")
             pane.send("Enter")
             self.wait_for_end(pane)
             lines.append(self.read("line%d.bat" % i))
