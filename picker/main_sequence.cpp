@@ -5,11 +5,13 @@
 #include "command_output.h"
 #include "file_table.h"
 #include "picker_settings.h"
+#include "screen_input.h"
 #include "screens.h"
 
 RunStatus ChooseName() {
   PickerSettingsRecord& s = PickerSettings;
   KeyCode key = kKeyEsc;
+  StartScreenInput();
   if (s.EditTop != 0) {
     // The editor starts from the initial name as the table left it: lower
     // case, and without its dot and extension when it had one.

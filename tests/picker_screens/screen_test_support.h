@@ -13,6 +13,7 @@
 #include "picker_settings.h"
 #include "platform/console.h"
 #include "platform/process.h"
+#include "screen_input.h"
 #include "selection_menu.h"
 #include "short_text.h"
 #include "test_machine.h"
@@ -75,6 +76,9 @@ inline void FreshPicker() {
   SetDefaults();
   FrameCharsOfStyle(PickerSettings.FrameStyle, PickerSettings.FrameChars);
   StartConsole();
+  // No mouse is plugged in: the screens read keys alone, as the main
+  // sequence would find after a fresh start.
+  StartScreenInput();
 }
 
 // Characters of screen row `row` from column `column`, `count` cells.
