@@ -81,6 +81,10 @@ void TerminalKeys::Pump() {
       ApplyResize();
       continue;
     }
+    if (code == KEY_MOUSE) {
+      TakeMouseReports();
+      continue;
+    }
     uint16_t word;
     if (decoder_.Feed(code, &word)) Push(word);
   }
@@ -119,6 +123,10 @@ pcmodel::Keyboard& TerminalKeyboard() {
 
 void ResetKeyboard() {
   gKeys.Reset();
+}
+
+void PumpTerminalInput() {
+  gKeys.Pump();
 }
 
 }  // namespace unixhost

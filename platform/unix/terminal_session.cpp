@@ -120,13 +120,16 @@ void RemoveSignalHandlers() {
   }
 }
 
+void AppendBytes(const char* bytes, size_t length) {
+  if (gRestoreLength + length > sizeof gRestoreBytes) return;
+  memcpy(gRestoreBytes + gRestoreLength, bytes, length);
+  gRestoreLength += length;
+}
+
 void AppendCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  size_t length = strlen(value);
-  if (gRestoreLength + length > sizeof gRestoreBytes) return;
-  memcpy(gRestoreBytes + gRestoreLength, value, length);
-  gRestoreLength += length;
+  AppendBytes(value, strlen(value));
 }
 
 // What endwin would send, prepared for the signal handlers.
@@ -138,6 +141,10 @@ void PrepareRestoreBytes() {
   AppendCapability("rmkx");
   AppendCapability("rmcup");
 }
+
+// Every mouse mode curses may have asked for, off: the plain reports
+// (1000), the SGR form (1006) and the motion modes (1002, 1003).
+const char kMouseReportsOff[] = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
 
 bool HasCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
@@ -276,6 +283,7 @@ void CloseTerminal() {
   if (!gOpen) return;
   PresentScreen(false);
   ResetScreenLook();
+  StopMouseReports();
   gLive = 0;
   gOpen = false;
   endwin();
@@ -296,6 +304,21 @@ void CloseTerminal() {
   gFd = -1;
   RemoveSignalHandlers();
   ResetKeyboard();
+}
+
+void NoteMouseReporting() {
+  // Before the screen's own restore bytes, which end with leaving the
+  // alternate screen. Signals are held while the bytes change.
+  sigset_t all, previous;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &previous);
+  char saved[sizeof gRestoreBytes];
+  size_t savedLength = gRestoreLength;
+  memcpy(saved, gRestoreBytes, savedLength);
+  gRestoreLength = 0;
+  AppendBytes(kMouseReportsOff, sizeof kMouseReportsOff - 1);
+  AppendBytes(saved, savedLength);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void KeepScreenText(const char* data, size_t count) { gScreenText.append(data, count); }

@@ -33,6 +33,17 @@ void RedrawWholeScreen();
 
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
+// Reads what the terminal has sent so far: keys into the keyboard's buffer,
+// mouse reports to the mouse driver.
+void PumpTerminalInput();
+
+// The mouse: the reports curses has decoded (after KEY_MOUSE) go to the
+// driver; reports stop at the session's end (before curses lets go).
+void TakeMouseReports();
+void StopMouseReports();
+// The session adds the terminal's "reports off" to what a signal's ending
+// sends, once reports are on.
+void NoteMouseReporting();
 
 // Text that standard output put on the screen after the last key was read:
 // on the PC it would stay on the screen when the program ends (the picker's
@@ -45,6 +56,7 @@ void ForgetScreenText();
 // What the machine is given: the presenter watches it, the keyboard feeds it.
 pcmodel::Observer& ScreenObserver();
 pcmodel::Keyboard& TerminalKeyboard();
+pcmodel::Mouse& TerminalMousePort();
 
 }  // namespace unixhost
 
