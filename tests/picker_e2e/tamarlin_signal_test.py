@@ -2,7 +2,7 @@
 """tamarlin ended from outside while its menu is open: kill -TERM, kill -HUP
 and Ctrl-C typed on the terminal. Each run must give the person's terminal
 back as it was (main screen with what was on it, cursor shown, keypad and
-line modes as before) and leave the file that standard output went to empty.
+line modes as before, mouse reports off) and leave the file that standard output went to empty.
 
 Usage: tamarlin_signal_test.py PATH_TO_tamarlin
 """
@@ -58,7 +58,8 @@ class TamarlinEndedFromOutside(unittest.TestCase):
         return program
 
     def pane_flags(self):
-        names = ("alternate_on", "cursor_flag", "keypad_flag", "keypad_cursor_flag")
+        names = ("alternate_on", "cursor_flag", "keypad_flag", "keypad_cursor_flag",
+                 "mouse_any_flag")
         values = self.pane.tmux("display-message", "-p", "-t", "0",
                                 " ".join("#{%s}" % n for n in names)).split()
         return dict(zip(names, values))
@@ -83,7 +84,8 @@ class TamarlinEndedFromOutside(unittest.TestCase):
                 assert_terminal_sane(self, text)
                 self.assertEqual(self.pane_flags(), {"alternate_on": "0", "cursor_flag": "1",
                                                      "keypad_flag": "0",
-                                                     "keypad_cursor_flag": "0"})
+                                                     "keypad_cursor_flag": "0",
+                                                     "mouse_any_flag": "0"})
                 with open(os.path.join(self.folder, "env.bat"), "rb") as f:
                     self.assertEqual(f.read(), b"")
                 self.pane.close()
