@@ -17,18 +17,21 @@ uint8_t CellOf(uint16_t points) {
   return static_cast<uint8_t>(points >> kPointsPerCellShift);
 }
 
-void Call(BiosRegisters& regs, uint16_t function, uint16_t bx) {
+// Every function but the reset only where the reset found a mouse. Kept
+// out of line: the DOS program is counted in bytes.
+__attribute__((noinline)) bool Call(BiosRegisters& regs, uint16_t function, uint16_t bx) {
   regs = BiosRegisters{};
   regs.ax = function;
   regs.bx = bx;
+  if (function != 0 && !gPresent) return false;
   CallMouseDriver(regs);
+  return true;
 }
 
 void TakeButtonEvents(uint16_t function, uint8_t button, MouseButtonEvents& events) {
   events = MouseButtonEvents{};
-  if (!gPresent) return;
   BiosRegisters regs;
-  Call(regs, function, button);
+  if (!Call(regs, function, button)) return;
   events.Count = regs.bx;
   events.Column = CellOf(regs.cx);
   events.Row = CellOf(regs.dx);
@@ -53,19 +56,18 @@ uint8_t ResetMouse() {
 
 void ShowMousePointer() {
   BiosRegisters regs;
-  if (gPresent) Call(regs, 0x01, 0);
+  Call(regs, 0x01, 0);
 }
 
 void HideMousePointer() {
   BiosRegisters regs;
-  if (gPresent) Call(regs, 0x02, 0);
+  Call(regs, 0x02, 0);
 }
 
 void ReadMouseState(MouseState& state) {
   state = MouseState{};
-  if (!gPresent) return;
   BiosRegisters regs;
-  Call(regs, 0x03, 0);
+  if (!Call(regs, 0x03, 0)) return;
   state.Column = CellOf(regs.cx);
   state.Row = CellOf(regs.dx);
   state.Buttons = static_cast<uint8_t>(regs.bx);

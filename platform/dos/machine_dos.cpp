@@ -126,9 +126,9 @@ uint16_t BiosReadKey() {
 void CallMouseDriver(BiosRegisters& regs) {
   // No driver: a vector of 0:0 would crash, and one that points at an IRET
   // (a DOS that fills the empty vectors so) answers nothing.
-  uint16_t offset = static_cast<uint16_t>(FarReadByte(0, 0xCD) << 8 | FarReadByte(0, 0xCC));
-  uint16_t segment = static_cast<uint16_t>(FarReadByte(0, 0xCF) << 8 | FarReadByte(0, 0xCE));
-  if ((offset | segment) == 0 || FarReadByte(segment, offset) == 0xCF) return;
+  uint16_t vector[2];  // offset, segment
+  FarCopyIn(reinterpret_cast<uint8_t*>(vector), 0, 0x33 * 4, sizeof vector);
+  if ((vector[0] | vector[1]) == 0 || FarReadByte(vector[1], vector[0]) == 0xCF) return;
   // Drivers are written for programs that keep nothing in ES; compiled
   // code expects ES = DS afterwards.
   asm volatile(
