@@ -42,7 +42,8 @@ bool PlaceCursorAt(const ScreenInput& click) {
   if (!ClickInWindow(click, x, y) || x <= gLabelWidth || x > gLabelWidth + gFieldWidth) {
     return false;
   }
-  gEditPos = MinOf(static_cast<int16_t>(x - gLabelWidth), static_cast<int16_t>(gEditText.Length + 1));
+  gEditPos =
+      MinOf(static_cast<int16_t>(x - gLabelWidth), static_cast<int16_t>(gEditText.Length + 1));
   return true;
 }
 

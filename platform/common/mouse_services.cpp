@@ -46,9 +46,8 @@ uint8_t ResetMouse() {
   gWheel = false;
   if (!gPresent) return 0;
   // BX FFFFh means two buttons, 0 "other than two"; a count otherwise.
-  uint8_t buttons = static_cast<uint8_t>(regs.bx) == 0 || regs.bx == 0xFFFF
-                        ? 2
-                        : static_cast<uint8_t>(regs.bx);
+  uint8_t buttons =
+      static_cast<uint8_t>(regs.bx) == 0 || regs.bx == 0xFFFF ? 2 : static_cast<uint8_t>(regs.bx);
   Call(regs, 0x11, 0);
   gWheel = regs.ax == kWheelSignature && (regs.cx & 1) != 0;
   return buttons;

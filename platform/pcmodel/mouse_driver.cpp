@@ -22,7 +22,7 @@ struct ButtonEvents {
 
 struct Driver {
   Mouse* device;
-  bool started;  // function 0 found the device
+  bool started;      // function 0 found the device
   int pointerLevel;  // shown at 0; a reset leaves it at -1
   uint8_t column;
   uint8_t row;
@@ -147,8 +147,8 @@ void CallMouseDriver(BiosRegisters& regs) {
       --gDriver.pointerLevel;
       break;
     case 0x03:
-      regs.bx = static_cast<uint16_t>(static_cast<uint8_t>(pcmodel::TakeWheel()) << 8 |
-                                      gDriver.buttons);
+      regs.bx =
+          static_cast<uint16_t>(static_cast<uint8_t>(pcmodel::TakeWheel()) << 8 | gDriver.buttons);
       regs.cx = static_cast<uint16_t>(gDriver.column * pcmodel::kPointsPerCell);
       regs.dx = static_cast<uint16_t>(gDriver.row * pcmodel::kPointsPerCell);
       break;

@@ -17,9 +17,10 @@ const uint32_t kMemorySize = 0x100000;
 uint8_t* Memory();
 
 // Power-on state: mode 3 (80x25 colour), 25 rows, page 0, screen of blanks in
-// attribute 0x07, cursor at the top-left, interrupts enabled, no observer and
-// no keyboard or mouse kept (the mouse driver reset), activation not yet run (the activation hook itself is
-// kept, so it may be set before or after PowerOn).
+// attribute 0x07, cursor at the top-left, interrupts enabled, no observer, no
+// keyboard and no mouse kept (the mouse driver reset), activation not yet run
+// (the activation hook itself is kept, so it may be set before or after
+// PowerOn).
 void PowerOn();
 
 // Told what the machine does, in the order it happens.

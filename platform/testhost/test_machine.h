@@ -36,10 +36,10 @@ namespace testmachine {
 // A fresh machine for the next test: the software PC at power-on (mode 3,
 // 80x25 blanks in attribute 0x07, cursor at 0,0, VGA present), the console's
 // start-up state forgotten (it runs its start-up rules again at its next use),
-// no keys scripted, no mouse, empty event log, empty standard output and error, standard
-// output not the screen, no parameters, RunEndCode() back to 0, clock at
-// kStartClock, no hooks, every heap block still taken freed and the heap
-// limit lifted.
+// no keys scripted, no mouse, empty event log, empty standard output and
+// error, standard output not the screen, no parameters, RunEndCode() back to
+// 0, clock at kStartClock, no hooks, every heap block still taken freed and
+// the heap limit lifted.
 void Reset();
 
 // Runs ProgramMain as the host's entry point does: standard output flushed
@@ -107,7 +107,7 @@ uint32_t KeyPolls();  // int 16h polls and reads so far
 // driver at once, as a real mouse's interrupt would bring them.
 void ConnectMouse();
 void MouseMove(uint8_t column, uint8_t row);
-void MousePress(uint8_t button);    // 0 left, 1 right, at the pointer's cell
+void MousePress(uint8_t button);  // 0 left, 1 right, at the pointer's cell
 void MouseRelease(uint8_t button);
 void MouseClick(uint8_t column, uint8_t row);  // move, left press, left release
 void MouseWheel(int notches);                  // > 0 towards the person

@@ -68,9 +68,17 @@ struct MenuCase {
 
 TEST_F(MouseInPicker, MenuRules) {
   const MenuCase cases[] = {
-      {"a click makes the row current", 1, {Click(kRowColumn, MenuRow(4)), Key(kKeyEsc)}, kKeyEsc,
-       4, 4},
-      {"a click on the current row chooses it", 3, {Click(kRowColumn, MenuRow(3))}, kKeyEnter, 3,
+      {"a click makes the row current",
+       1,
+       {Click(kRowColumn, MenuRow(4)), Key(kKeyEsc)},
+       kKeyEsc,
+       4,
+       4},
+      {"a click on the current row chooses it",
+       3,
+       {Click(kRowColumn, MenuRow(3))},
+       kKeyEnter,
+       3,
        3},
       {"a double click chooses any row",
        1,
@@ -78,17 +86,32 @@ TEST_F(MouseInPicker, MenuRules) {
        kKeyEnter,
        6,
        6},
-      {"the row's first and last columns count", 1,
-       {Click(40, MenuRow(2)), Click(53, MenuRow(2))}, kKeyEnter, 2, 2},
+      {"the row's first and last columns count",
+       1,
+       {Click(40, MenuRow(2)), Click(53, MenuRow(2))},
+       kKeyEnter,
+       2,
+       2},
       {"the wheel moves a row a notch", 5, {Wheel(2), Wheel(-1), Key(kKeyEsc)}, kKeyEsc, 6, 6},
       {"the wheel scrolls at the window's edge", 1, {Wheel(12), Key(kKeyEsc)}, kKeyEsc, 13, 10},
-      {"a click on the frame does nothing", 1,
+      {"a click on the frame does nothing",
+       1,
        {Click(39, MenuRow(3)), Click(54, MenuRow(3)), Click(kRowColumn, 9), Key(kKeyEsc)},
-       kKeyEsc, 1, 1},
-      {"a click outside does nothing", 1, {Click(5, 3), Click(kRowColumn, 22), Key(kKeyEsc)},
-       kKeyEsc, 1, 1},
-      {"the right button does nothing", 1, {RightClick(kRowColumn, MenuRow(5)), Key(kKeyEsc)},
-       kKeyEsc, 1, 1},
+       kKeyEsc,
+       1,
+       1},
+      {"a click outside does nothing",
+       1,
+       {Click(5, 3), Click(kRowColumn, 22), Key(kKeyEsc)},
+       kKeyEsc,
+       1,
+       1},
+      {"the right button does nothing",
+       1,
+       {RightClick(kRowColumn, MenuRow(5)), Key(kKeyEsc)},
+       kKeyEsc,
+       1,
+       1},
       {"keys go on working", 1, {Wheel(1), Key(kKeyDown), Key(kKeyEnter)}, kKeyEnter, 3, 3},
   };
   for (const MenuCase& c : cases) {
@@ -129,9 +152,8 @@ TEST_F(MouseInPicker, MovesDrawAsTheKeysDraw) {
 
 TEST_F(MouseInPicker, AClickEndsTheSearchPrefixAsAMoveDoes) {
   screentest::FillTable(screentest::NumberedNames(30));
-  MenuRun run = RunMenuWith(
-      {Key('n'), Key('a'), Key('m'), Key('e'), Key('1'), Click(kRowColumn, MenuRow(9)),
-       Key(kKeyEsc)});
+  MenuRun run = RunMenuWith({Key('n'), Key('a'), Key('m'), Key('e'), Key('1'),
+                             Click(kRowColumn, MenuRow(9)), Key(kKeyEsc)});
   // While the prefix is typed the cursor stands under it; the click moves
   // to the row's entry, drops the prefix and hides the cursor.
   EXPECT_EQ(run.seen[5].prefix, "name1");
@@ -181,24 +203,60 @@ TEST_F(MouseInPicker, LineEditorRules) {
   // At (5, 20), 1-based, width 12. With the label "Name" the field is at
   // 0-based columns 11-22 of row 20; without one at columns 4-15 of row 19.
   const EditCase cases[] = {
-      {"a click puts the cursor on that character", "Name", "abcdef",
-       {Click(13, 20), Key('X'), Key(kKeyEnter)}, kKeyEnter, "abXcdef"},
-      {"a click beyond the text puts it after the text", "Name", "ab",
-       {Click(20, 20), Key('X'), Key(kKeyEnter)}, kKeyEnter, "abX"},
-      {"the field's last column", "Name", "abcdefghijk",
-       {Click(22, 20), Key(kKeyDel), Key(kKeyEnter)}, kKeyEnter, "abcdefghijk"},
-      {"without a label", "", "abcdef", {Click(4, 19), Key('X'), Key(kKeyEnter)}, kKeyEnter,
+      {"a click puts the cursor on that character",
+       "Name",
+       "abcdef",
+       {Click(13, 20), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
+       "abXcdef"},
+      {"a click beyond the text puts it after the text",
+       "Name",
+       "ab",
+       {Click(20, 20), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
+       "abX"},
+      {"the field's last column",
+       "Name",
+       "abcdefghijk",
+       {Click(22, 20), Key(kKeyDel), Key(kKeyEnter)},
+       kKeyEnter,
+       "abcdefghijk"},
+      {"without a label",
+       "",
+       "abcdef",
+       {Click(4, 19), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
        "Xabcdef"},
-      {"a click in the label does nothing: a character still replaces the text", "Name",
-       "abcdef", {Click(7, 20), Key('X'), Key(kKeyEnter)}, kKeyEnter, "X"},
-      {"a click on the frame or outside does nothing", "Name", "abcdef",
-       {Click(11, 19), Click(23, 20), Click(60, 5), Key('X'), Key(kKeyEnter)}, kKeyEnter, "X"},
-      {"the wheel does nothing", "Name", "abcdef", {Wheel(1), Key('X'), Key(kKeyEnter)},
-       kKeyEnter, "X"},
-      {"a click parts two Esc keys", "Name", "abc",
-       {Key('z'), Key(kKeyEsc), Click(12, 20), Key(kKeyEsc), Key(kKeyEnter)}, kKeyEnter, "abc"},
-      {"Esc, Esc still ends the edit", "Name", "abc", {Key('z'), Key(kKeyEsc), Key(kKeyEsc)},
-       kKeyEsc, "abc"},
+      {"a click in the label does nothing: a character still replaces the text",
+       "Name",
+       "abcdef",
+       {Click(7, 20), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
+       "X"},
+      {"a click on the frame or outside does nothing",
+       "Name",
+       "abcdef",
+       {Click(11, 19), Click(23, 20), Click(60, 5), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
+       "X"},
+      {"the wheel does nothing",
+       "Name",
+       "abcdef",
+       {Wheel(1), Key('X'), Key(kKeyEnter)},
+       kKeyEnter,
+       "X"},
+      {"a click parts two Esc keys",
+       "Name",
+       "abc",
+       {Key('z'), Key(kKeyEsc), Click(12, 20), Key(kKeyEsc), Key(kKeyEnter)},
+       kKeyEnter,
+       "abc"},
+      {"Esc, Esc still ends the edit",
+       "Name",
+       "abc",
+       {Key('z'), Key(kKeyEsc), Key(kKeyEsc)},
+       kKeyEsc,
+       "abc"},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -227,8 +285,9 @@ TEST_F(MouseInPicker, MenuOpenedFromTheEditorTakesClicks) {
   screentest::FillTable(screentest::NumberedNames(5));
   // The menu opens over the field at its default place; a double click on
   // its third row ends the edit with that entry.
-  Edit edit = EditWith("Name", 12, "x", {Key(kKeyDown), Click(kRowColumn, MenuRow(3)),
-                                        Click(kRowColumn, MenuRow(3))});
+  Edit edit =
+      EditWith("Name", 12, "x",
+               {Key(kKeyDown), Click(kRowColumn, MenuRow(3)), Click(kRowColumn, MenuRow(3))});
   EXPECT_EQ(edit.key, kKeyEnter);
   EXPECT_EQ(edit.text, screentest::NumberedNames(5)[2]);
 }
