@@ -100,11 +100,10 @@ handler:
 .chain:
         jmp     far [cs:old16]
 
-%macro save_regs 0
+; What a handler keeps of its caller's (AX, BX, CX and DX are its own
+; to answer in); DS becomes the resident copy's.
+%macro save_frame 0
         sti
-        push    bx
-        push    cx
-        push    dx
         push    si
         push    di
         push    bp
@@ -114,12 +113,23 @@ handler:
         pop     ds
 %endmacro
 
-%macro restore_regs 0
+%macro restore_frame 0
         pop     es
         pop     ds
         pop     bp
         pop     di
         pop     si
+%endmacro
+
+%macro save_regs 0
+        push    bx
+        push    cx
+        push    dx
+        save_frame
+%endmacro
+
+%macro restore_regs 0
+        restore_frame
         pop     dx
         pop     cx
         pop     bx
@@ -213,14 +223,7 @@ handler33:
 .chain:
         jmp     far [cs:old33]
 .scripted:
-        sti
-        push    si
-        push    di
-        push    bp
-        push    ds
-        push    es
-        push    cs
-        pop     ds
+        save_frame
         cmp     ax, 0x00
         je      m_reset
         cmp     ax, 0x01
@@ -236,11 +239,7 @@ handler33:
         cmp     ax, 0x11
         je      m_wheelinfo
 m_done:
-        pop     es
-        pop     ds
-        pop     bp
-        pop     di
-        pop     si
+        restore_frame
         iret
 
 m_reset:

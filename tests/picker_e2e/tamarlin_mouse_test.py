@@ -40,14 +40,6 @@ def x10_click(column, row):
     return x10(0, column, row) + x10(3, column, row)
 
 
-def children(pid):
-    found = []
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/children" % (pid, task)) as f:
-            found.extend(int(c) for c in f.read().split())
-    return found
-
-
 class TamarlinMouse(unittest.TestCase):
 
     def setUp(self):
@@ -166,9 +158,7 @@ class TamarlinMouse(unittest.TestCase):
                 self.start("xterm-256color")
                 self.wait_for_menu()
                 self.assertEqual(self.modes()["mouse_sgr_flag"], "1")
-                shell = int(self.pane.tmux("list-panes", "-F", "#{pane_pid}").split()[0])
-                (program,) = children(shell)
-                os.kill(program, sig)
+                os.kill(self.pane.program_pid(), sig)
                 self.wait_for_end(code)
                 self.pane.close()
                 self.pane = None

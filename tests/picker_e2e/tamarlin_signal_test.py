@@ -20,14 +20,6 @@ PROGRAM = None
 FRAME_CHARS = "┌┐└┘│─"
 
 
-def children(pid):
-    found = []
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/children" % (pid, task)) as f:
-            found.extend(int(c) for c in f.read().split())
-    return found
-
-
 class TamarlinEndedFromOutside(unittest.TestCase):
 
     def setUp(self):
@@ -53,9 +45,7 @@ class TamarlinEndedFromOutside(unittest.TestCase):
         self.pane.wait_for(lambda lines: len(lines) > 20 and lines[9][39:40] == "┌"
                            and lines[20][39:40] == "└", "the menu")
         # The pane's shell waits for tamarlin, its only child.
-        shell = int(self.pane.tmux("list-panes", "-F", "#{pane_pid}").split()[0])
-        (program,) = children(shell)
-        return program
+        return self.pane.program_pid()
 
     def pane_flags(self):
         names = ("alternate_on", "cursor_flag", "keypad_flag", "keypad_cursor_flag",
