@@ -153,7 +153,10 @@ class TamarlinMouse(unittest.TestCase):
 
     def test_reports_are_off_after_a_signal_or_a_crash(self):
         for name, sig, code in (("kill -TERM", signal.SIGTERM, 128 + signal.SIGTERM),
-                                ("a crash", signal.SIGSEGV, 128 + signal.SIGSEGV)):
+                                # An abort, as a failed assertion ends it
+                                # (the sanitizers keep SIGSEGV for their own
+                                # report).
+                                ("a crash", signal.SIGABRT, 128 + signal.SIGABRT)):
             with self.subTest(name):
                 self.start("xterm-256color")
                 self.wait_for_menu()
