@@ -13,11 +13,10 @@ bool gMouse = false;
 // Any deadline: the wait ends at the next key or mouse event.
 const int32_t kNoDeadline = 0x7FFFFFFF;
 
-// The next mouse event that the screens act on, if there is one. A left
-// button released any number of times since the last look is one click, on
-// the cell of the last release: a click on the current row chooses, so
-// clicks that came in together never choose a row the person never saw made
-// current.
+// The next mouse event that the screens act on, if there is one. Releases
+// of the left button that came in together make one click, on the cell of
+// the last: the driver keeps only that cell, and two clicks there would
+// choose a row that the person may never have clicked first.
 bool TakeMouseEvent(ScreenInput& input) {
   MouseButtonEvents released;
   TakeMouseReleases(kLeftButton, released);
