@@ -30,16 +30,25 @@ void PresentScreen(bool force);
 void ResetScreenLook();
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
+// The PC screen's cell shown in the terminal's top-left corner (0, 0 unless
+// the terminal is smaller than the screen).
+void ViewOrigin(int* column, int* row);
 
+// Learns the terminal's key sequences (once curses knows the terminal).
+void StartKeyboard();
+// Whether the terminal turned a typed CR into LF before the session (as a
+// shell's terminal does): keys typed ahead of the session came so.
+bool TypeaheadHadCrAsLf();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
-// Reads what the terminal has sent so far: keys into the keyboard's buffer,
-// mouse reports to the mouse driver.
+// Reads what the terminal has sent up to the next key: mouse reports go to
+// the mouse driver, the key stays for the keyboard.
 void PumpTerminalInput();
 
-// The mouse: the reports curses has decoded (after KEY_MOUSE) go to the
+// The mouse: a report the keyboard took from the terminal goes to the
 // driver; reports stop at the session's end (before curses lets go).
-void TakeMouseReports();
+struct MouseReport;
+void FeedMouseReport(const MouseReport& report);
 void StopMouseReports();
 // The session adds the terminal's "reports off" to what a signal's ending
 // sends, once reports are on.

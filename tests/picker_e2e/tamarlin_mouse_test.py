@@ -56,12 +56,11 @@ class TamarlinMouse(unittest.TestCase):
             self.pane.close()
         self.workdir.cleanup()
 
-    def start(self, term, *args):
+    def start(self, term, *args, size=(80, 25)):
         command = " ".join([shlex.quote(PROGRAM), "'*.tex'", "/c=[]"] +
                            [shlex.quote(a) for a in args])
-        script = ("TERM=%s %s > env.bat; echo EXIT=$?; echo DONE; exec sleep 600"
-                  % (term, command))
-        self.pane = Pane(script, self.folder)
+        script = "%s > env.bat; echo EXIT=$?; echo DONE; exec sleep 600" % command
+        self.pane = Pane(script, self.folder, env={"TERM": term}, size=size)
 
     def wait_for_menu(self):
         # 24 files, 10 rows: the frame's corners at column 40, rows 10 and 21.
@@ -77,10 +76,10 @@ class TamarlinMouse(unittest.TestCase):
         self.pane.tmux("send-keys", "-t", "0", "-l", data)
 
     def current_row(self):
-        """1-based screen row of the highlighted menu row, or None."""
+        """1-based terminal row of the highlighted menu row, or None."""
         lines = self.pane.tmux("capture-pane", "-p", "-e", "-t", "0").split("\n")
-        for row in range(11, 21):
-            if "\x1b[46m" in lines[row - 1]:  # the current row's cyan
+        for row, line in enumerate(lines, 1):
+            if "\x1b[46m" in line:  # the current row's cyan
                 return row
         return None
 
@@ -165,6 +164,21 @@ class TamarlinMouse(unittest.TestCase):
                 self.wait_for_end(code)
                 self.pane.close()
                 self.pane = None
+
+    def test_clicks_in_a_terminal_smaller_than_the_screen(self):
+        # 18 rows: the view follows the menu, so the terminal's rows show
+        # screen rows further down; a click is on what the person sees.
+        self.start("xterm-256color", size=(80, 18))
+        lines = self.pane.wait_for(lambda lines: any(l[39:40] == "┌" for l in lines),
+                                   "the menu's frame")
+        frame = next(i for i, l in enumerate(lines) if l[39:40] == "┌") + 1
+        self.assertLess(frame, 10)
+        self.wait_for_current_row(frame + 1)
+        self.send(sgr_click(45, frame + 4))
+        self.wait_for_current_row(frame + 4)
+        self.send(sgr_click(45, frame + 4))
+        self.wait_for_end(0)
+        self.assertEqual(self.output(), b"file01.tex\r\n")
 
     def test_terminal_without_mouse_reports_keeps_the_keys(self):
         self.start("vt100")
