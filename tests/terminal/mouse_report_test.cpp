@@ -1,11 +1,12 @@
 // Terminal mouse reports in both forms: buttons, releases, the wheel,
 // moves, modifier bits, cells beyond the PC's screen, and what is no report.
+#include "mouse_report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "key_reader.h"
-#include "mouse_report.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST(MouseReport, SgrForm) {
 
 TEST(MouseReport, WhatIsNoSgrReport) {
   const std::string cases[] = {
-      "\033[A",          "\033[<0;45M",   "\033[<0;45;14",  "\033[<0;45;14X", "\033[<;45;14M",
+      "\033[A",           "\033[<0;45M",   "\033[<0;45;14", "\033[<0;45;14X", "\033[<;45;14M",
       "\033[<0;45;14;1M", "\033[0;45;14M", "\033[<66;1;1M",  // the horizontal wheel
-      "\033[<128;1;1M",  // a button beyond the third
+      "\033[<128;1;1M",                                      // a button beyond the third
   };
   for (const std::string& sequence : cases) {
     MouseReport report;
