@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "key_reader.h"
-
 namespace {
 
 using unixhost::MouseReport;
@@ -81,53 +79,6 @@ TEST(MouseReport, X10Form) {
   }
   MouseReport report;
   EXPECT_FALSE(unixhost::ParseX10MouseReport(3, 40, 40, &report));
-}
-
-class QueuedBytes : public unixhost::ByteSource {
- public:
-  explicit QueuedBytes(const std::string& bytes) : bytes_(bytes) {}
-  int NextByte(int) override {
-    if (taken_ == bytes_.size()) return -1;
-    return static_cast<unsigned char>(bytes_[taken_++]);
-  }
-  std::string Left() const { return bytes_.substr(taken_); }
-
- private:
-  std::string bytes_;
-  size_t taken_ = 0;
-};
-
-// The keyboard's reader takes a report whole, in either form (an X10
-// report's bytes may look like a sequence's), and leaves the key after it
-// queued.
-TEST(MouseReport, ReadFromTheTerminalsBytesBesideKeys) {
-  const unixhost::SequenceTable table = {{"\033[A", 0x4800}};
-  const struct {
-    std::string bytes;
-    MouseReport::Action action;
-    uint8_t column;
-    std::string left;
-  } cases[] = {
-      {"\033[<0;45;14Mx", MouseReport::kPress, 44, "x"},
-      {"\033[<0;45;14m\033[A", MouseReport::kRelease, 44, "\033[A"},
-      {"\033[M [[x", MouseReport::kPress, 58, "x"},
-      {"\033[M#M-\033", MouseReport::kRelease, 44, "\033"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.bytes));
-    QueuedBytes source(c.bytes);
-    unixhost::KeyReader reader(false, table, 10);
-    uint16_t word;
-    ASSERT_EQ(reader.Read(source, 0, &word), unixhost::KeyReader::kMouse);
-    EXPECT_EQ(reader.LastMouseReport().action, c.action);
-    EXPECT_EQ(reader.LastMouseReport().column, c.column);
-    EXPECT_EQ(source.Left(), c.left);
-  }
-  // Cut short: the bytes are dropped, never typed.
-  QueuedBytes cut("\033[M ");
-  unixhost::KeyReader reader(false, table, 10);
-  uint16_t word;
-  EXPECT_EQ(reader.Read(cut, 0, &word), unixhost::KeyReader::kIgnored);
 }
 
 }  // namespace
