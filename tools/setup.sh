@@ -9,6 +9,7 @@ packages=(
   libncurses-dev
   tmux
   nasm dosbox python3
+  fzf
   clang libclang-rt-14-dev
 )
 
