@@ -45,12 +45,12 @@ RunStatus ChooseLongName() {
 #endif
 
 RunStatus ChooseName() {
+  StartScreenInput();
 #if PLATFORM_LONG_NAMES
   if (LongNameMode) return ChooseLongName();
 #endif
   PickerSettingsRecord& s = PickerSettings;
   KeyCode key = kKeyEsc;
-  StartScreenInput();
   if (s.EditTop != 0) {
     // The editor starts from the initial name as the table left it: lower
     // case, and without its dot and extension when it had one.

@@ -56,8 +56,8 @@ class TamarlinMouse(unittest.TestCase):
             self.pane.close()
         self.workdir.cleanup()
 
-    def start(self, term, *args, size=(80, 25)):
-        command = " ".join([shlex.quote(PROGRAM), "'*.tex'", "/c=[]"] +
+    def start(self, term, *args, size=(80, 25), mask="*.tex"):
+        command = " ".join([shlex.quote(PROGRAM), shlex.quote(mask), "/c=[]"] +
                            [shlex.quote(a) for a in args])
         script = "%s > env.bat; echo EXIT=$?; echo DONE; exec sleep 600" % command
         self.pane = Pane(script, self.folder, env={"TERM": term}, size=size)
@@ -179,6 +179,19 @@ class TamarlinMouse(unittest.TestCase):
         self.send(sgr_click(45, frame + 4))
         self.wait_for_end(0)
         self.assertEqual(self.output(), b"file01.tex\r\n")
+
+    def test_long_names_menu_takes_clicks(self):
+        for name in ("first long name.txt", "second long name.txt", "third.txt"):
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write("x")
+        self.start("xterm-256color", "/m=l", mask="*.txt")
+        self.pane.wait_for_text(r"second long name\.txt", "the long names")
+        self.wait_for_current_row(11)
+        self.send(sgr_click(50, 12))
+        self.wait_for_current_row(12)
+        self.send(sgr_click(50, 12))
+        self.wait_for_end(0)
+        self.assertIn(b'"second long name.txt"', self.output())
 
     def test_terminal_without_mouse_reports_keeps_the_keys(self):
         self.start("vt100")
