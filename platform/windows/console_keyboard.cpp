@@ -15,6 +15,10 @@ class ConsoleKeys : public pcmodel::Keyboard {
  public:
   bool KeyWaiting() override;
   uint16_t ReadKey() override;
+  void TakeEventsBeforeKey() {
+    uint16_t word;
+    NextKeyWord(&word);
+  }
 
  private:
   bool NextKeyWord(uint16_t* word);
@@ -37,8 +41,9 @@ ConsoleKey KeyOf(const KEY_EVENT_RECORD& event) {
 }
 
 // The word of the first event in the queue that is a key, with the events
-// before it (releases, focus, mouse, keys the BIOS never gives) taken away;
-// false when no key is waiting. The key's own event stays queued.
+// before it (releases, focus, mouse, keys the BIOS never gives) taken away
+// and acted on; false when no key is waiting. The key's own event stays
+// queued.
 bool ConsoleKeys::NextKeyWord(uint16_t* word) {
   for (;;) {
     INPUT_RECORD record;
@@ -50,6 +55,7 @@ bool ConsoleKeys::NextKeyWord(uint16_t* word) {
     }
     ReadConsoleInputW(ConsoleInput(), &record, 1, &count);
     if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) ResizeScreen();
+    if (record.EventType == MOUSE_EVENT) FeedMouse(record.Event.MouseEvent);
   }
 }
 
@@ -101,6 +107,10 @@ uint16_t ConsoleKeys::ReadKey() {
 
 pcmodel::Keyboard& ConsoleKeyboard() {
   return gKeys;
+}
+
+void TakeEventsBeforeKey() {
+  if (ConsoleIsOpen()) gKeys.TakeEventsBeforeKey();
 }
 
 }  // namespace winhost

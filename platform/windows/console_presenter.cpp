@@ -65,6 +65,7 @@ class Presenter : public pcmodel::Observer {
   void Present(bool all);
   void Resize();
   void Stop();
+  void CellOf(int x, int y, uint8_t* column, uint8_t* row) const;
 
  private:
   CHAR_INFO Wanted(int column, int row) const;
@@ -244,6 +245,13 @@ void Presenter::Resize() {
   Present(true);
 }
 
+void Presenter::CellOf(int x, int y, uint8_t* column, uint8_t* row) const {
+  int c = x - baseLeft_ + viewLeft_;
+  int r = y - baseTop_ + viewTop_;
+  *column = static_cast<uint8_t>(c < 0 ? 0 : c >= kColumns ? kColumns - 1 : c);
+  *row = static_cast<uint8_t>(r < 0 ? 0 : r >= kRows ? kRows - 1 : r);
+}
+
 void Presenter::Stop() {
   if (!live_) return;
   // The person's screen as it was read: the PC's screen where it began.
@@ -272,6 +280,10 @@ void PresentScreen() {
 
 void ResizeScreen() {
   gPresenter.Resize();
+}
+
+void ScreenCellOf(int x, int y, uint8_t* column, uint8_t* row) {
+  gPresenter.CellOf(x, y, column, row);
 }
 
 void StopPresenter() {

@@ -94,6 +94,7 @@ void ActivateConsole() {
 void InstallConsole() {
   pcmodel::SetObserver(&ScreenObserver());
   pcmodel::SetKeyboard(&ConsoleKeyboard());
+  pcmodel::SetMouse(&ConsoleMousePort());
   pcmodel::SetActivation(ActivateConsole);
 }
 
@@ -137,7 +138,7 @@ void WriteToScreen(const char* data, size_t count) {
 
 void WaitForKey(uint32_t milliseconds) {
   if (!gOpen) return;
-  if (ConsoleKeyboard().KeyWaiting()) return;
+  if (ConsoleKeyboard().KeyWaiting() || pcmodel::MouseHasNews()) return;
   HANDLE handles[2] = {gInput, gBreakEvent};
   WaitForMultipleObjects(2, handles, FALSE, milliseconds);
 }
@@ -145,6 +146,7 @@ void WaitForKey(uint32_t milliseconds) {
 void CloseConsole() {
   if (!gOpen) return;
   StopPresenter();
+  StopMouseReports();
   SetConsoleCtrlHandler(OnConsoleControl, FALSE);
   SetConsoleMode(gInput, gSavedInputMode);
   CloseHandle(gInput);

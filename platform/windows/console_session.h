@@ -17,6 +17,13 @@ bool TakeBreakRequest();
 
 pcmodel::Observer& ScreenObserver();
 pcmodel::Keyboard& ConsoleKeyboard();
+pcmodel::Mouse& ConsoleMousePort();
+
+// Takes the events in the input queue up to the first key (which stays):
+// mouse events go to the driver, a new window size to the presenter.
+void TakeEventsBeforeKey();
+void FeedMouse(const MOUSE_EVENT_RECORD& event);
+void StopMouseReports();
 
 }  // namespace winhost
 

@@ -131,8 +131,8 @@ int32_t CalendarSeconds() {
 }
 
 // Sleeps until the next whole second of the calendar clock at the latest, so
-// that a program watching the clock sees each new second at once; a key on
-// the console ends the wait early.
+// that a program watching the clock sees each new second at once; a key or a
+// mouse event on the console ends the wait early.
 void IdleUntil(int32_t deadline) {
   if (RunEndCode() != 0 || CalendarSeconds() >= deadline) return;
   SYSTEMTIME now;

@@ -34,6 +34,9 @@ void StartPresenter(void* output);
 void PresentScreen();
 // After the console window changed its size.
 void ResizeScreen();
+// The PC screen's cell shown at a console position (the nearest one when the
+// position lies outside the screen).
+void ScreenCellOf(int x, int y, uint8_t* column, uint8_t* row);
 void StopPresenter();
 
 // UTF-16 forms of DOS names and back (the code page's characters).
