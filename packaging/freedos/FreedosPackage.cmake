@@ -3,7 +3,7 @@
 #   APPINFO\TAMARLIN.LSM     the package's record
 #   BIN\*.COM                the four programs
 #   DOC\TAMARLIN\            tamarlin.doc and a DOS-text README
-# `cmake --build --preset dos --target dospkg` writes dist/tamarlin.zip.
+# The DOS build (`cmake --build --preset dos`) writes dist/tamarlin.zip.
 find_program(ZIP_EXECUTABLE zip REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
@@ -36,4 +36,5 @@ add_custom_command(
           ${CMAKE_CURRENT_LIST_DIR}/README.TXT ${PROJECT_SOURCE_DIR}/docs/dos_text.py
   COMMENT "Writing the FreeDOS package dist/tamarlin.zip"
   VERBATIM)
-add_custom_target(dospkg DEPENDS ${zip_file})
+# Part of every DOS build: the FreeDOS tests run the package, not loose files.
+add_custom_target(dospkg ALL DEPENDS ${zip_file})
