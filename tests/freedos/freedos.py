@@ -107,12 +107,14 @@ def make_hard_disk(path, files):
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     image = f"{path}@@{PARTITION_START * SECTOR}"
     staging = path.parent / "c_in"
+    staging.mkdir()
     for name in sorted(files):
         parts = name.rstrip("/").split("/")
-        for depth in range(1, len(parts) if not name.endswith("/") else len(parts) + 1):
-            folder = "/".join(parts[:depth])
+        folders = parts if name.endswith("/") else parts[:-1]
+        for depth in range(1, len(folders) + 1):
+            folder = "/".join(folders[:depth])
             if not (staging / folder).is_dir():
-                (staging / folder).mkdir(parents=True)
+                (staging / folder).mkdir()
                 mmd(image, "::/" + folder)
         if not name.endswith("/"):
             (staging / name).write_bytes(files[name])
