@@ -18,3 +18,19 @@ function(suite_missing_tool_test test_name what)
   add_test(NAME ${test_name}
            COMMAND sh -c "echo 'missing test tool: ${what} (tools/setup.sh installs it)' >&2; exit 1")
 endfunction()
+
+# suite_require_test_tools(<result> <test prefix> <programs...>): each
+# program through suite_require_test_tool (its failing test named
+# <test prefix>.missing_<program>); <result> is ON when all were found.
+function(suite_require_test_tools result prefix)
+  set(all_found ON)
+  foreach(program IN LISTS ARGN)
+    string(MAKE_C_IDENTIFIER "SUITE_TOOL_${program}" variable)
+    string(TOUPPER ${variable} variable)
+    suite_require_test_tool(${variable} ${prefix}.missing_${program} ${program})
+    if(NOT ${variable})
+      set(all_found OFF)
+    endif()
+  endforeach()
+  set(${result} ${all_found} PARENT_SCOPE)
+endfunction()
