@@ -59,11 +59,6 @@ def mcopy(*args):
                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
-def mmd(image, folder):
-    subprocess.run([tool("mmd"), "-i", image, folder], check=True, env=mtools_env(),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-
-
 def make_floppy(path, autoexec_lines):
     path.write_bytes(gzip.decompress(FLOPPY.read_bytes()))
     folder = path.parent
@@ -101,24 +96,21 @@ def make_hard_disk(path, files):
         mbr[446:462] = partition_entry(PARTITION_START, count)
         mbr[510:512] = b"\x55\xAA"
         disk.write(mbr)
-    subprocess.run([tool("mkfs.fat"), "-F", "16", "-n", "TAMARLIN", "-g", f"{HEADS}/{TRACK_SECTORS}", "--offset",
-                    str(PARTITION_START), "-h", str(PARTITION_START), str(path),
-                    str(count * SECTOR // 1024)],
+    subprocess.run([tool("mkfs.fat"), "-F", "16", "-n", "TAMARLIN",
+                    "-g", f"{HEADS}/{TRACK_SECTORS}", "-h", str(PARTITION_START),
+                    "--offset", str(PARTITION_START), str(path), str(count * SECTOR // 1024)],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     image = f"{path}@@{PARTITION_START * SECTOR}"
     staging = path.parent / "c_in"
     staging.mkdir()
-    for name in sorted(files):
-        parts = name.rstrip("/").split("/")
-        folders = parts if name.endswith("/") else parts[:-1]
-        for depth in range(1, len(folders) + 1):
-            folder = "/".join(folders[:depth])
-            if not (staging / folder).is_dir():
-                (staging / folder).mkdir()
-                mmd(image, "::/" + folder)
-        if not name.endswith("/"):
-            (staging / name).write_bytes(files[name])
-            mcopy("-o", "-i", image, str(staging / name), "::/" + name)
+    for name, data in files.items():
+        target = staging / name
+        if name.endswith("/"):
+            target.mkdir(parents=True, exist_ok=True)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(data)
+    mcopy("-s", "-i", image, *sorted(str(p) for p in staging.iterdir()), "::/")
     return image
 
 

@@ -145,10 +145,9 @@ class ProgramsOnFreeDos(unittest.TestCase):
                  for name, data in read_package().items() if name.startswith("BIN/")}
         files.update({
             "WORK/ALPHA.TEX": b"", "WORK/BETA.TEX": b"", "WORK/THESIS.TEX": b"",
-            "WORK/NOTES.TXT": NOTES, "OUT/": b"", "RUN.BAT": b"",
+            "WORK/NOTES.TXT": NOTES, "OUT/": b"",
         })
         files.update(FONT_TREE)
-        del files["RUN.BAT"]
         started = time.monotonic()
         with Machine(BATCH, files, timeout=180) as machine:
             cls.first_menu = machine.wait_for(menu_open("STEP 1"), "the first menu")
