@@ -17,7 +17,7 @@ packages=(
   nasm dosbox python3
   "clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version"
   # manual pages, packages and their checks
-  mandoc man-db groff-base dpkg-dev lintian zip
+  mandoc man-db groff-base dpkg-dev file lintian zip
   # the real DOS in the tests: FreeDOS under qemu, with a hard-disk image
   qemu-system-x86 mtools dosfstools
 )

@@ -43,7 +43,8 @@ CHAR_KEYS = {" ": "spc", ".": "dot", "-": "minus", "\\": "backslash", ";": "semi
 
 
 def tool(name):
-    path = shutil.which(name)
+    # mkfs.fat lives in sbin, which a user's PATH may lack.
+    path = shutil.which(name, path=os.environ.get("PATH", "") + ":/usr/sbin:/sbin")
     if path is None:
         raise RuntimeError(f"missing test tool: {name} (tools/setup.sh installs it)")
     return path
