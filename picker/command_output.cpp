@@ -1,6 +1,7 @@
 #include "command_output.h"
 
 #include <platform/files.h>
+#include <platform/process.h>
 
 #include "picker_settings.h"
 #include "text_output.h"
@@ -16,7 +17,9 @@ struct NameParts {
   ShortText<4> ext;
 };
 
-void SplitSelectedName(NameParts& parts) {
+// False when the name lies in the current directory and that directory has
+// no DOS form: any drive and path given for it would name another file.
+bool SplitSelectedName(NameParts& parts) {
   char selected[80];
   PickerSettings.SelectedName.CopyToCString(selected);
   char dirText[kSplitDirSize];
@@ -30,7 +33,7 @@ void SplitSelectedName(NameParts& parts) {
     // A name from the menu never holds a directory: it lies in the current
     // one. At the root this gives two backslashes, as it always has.
     char current[kFullDirSize];
-    FullCurrentDir(0, current);
+    if (FullCurrentDir(0, current) != 0) return false;
     dir.Assign(current);
     dir.Append('\\');
   }
@@ -43,6 +46,7 @@ void SplitSelectedName(NameParts& parts) {
     if (*c != ' ') parts.name.Append(*c);
   }
   parts.ext.Assign(extText);
+  return true;
 }
 
 bool HasFlag(const ShortText<4>& flags, char lower) {
@@ -98,7 +102,10 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
 
 RunStatus WriteCommands() {
   NameParts parts;
-  SplitSelectedName(parts);
+  if (!SplitSelectedName(parts)) {
+    WriteStderrLine("tamarlin: the current directory is too deep for a DOS path");
+    return kRunDirTooDeep;
+  }
   ShortText<255> piece;
   while (PickerSettings.CommandTemplate.Length > 0) {
     TakePiece(piece);

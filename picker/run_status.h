@@ -13,6 +13,9 @@ enum RunStatus : uint8_t {
   kRunEndsWithMessage = 3,
   // A write to standard output failed (a full disk under redirection).
   kRunOutputFailed = 4,
+  // The chosen name lies in a directory deeper than a DOS path can name
+  // (only where the host's paths are longer); nothing was written.
+  kRunDirTooDeep = 5,
   // A heap block could not be had: the run-time heap-overflow error.
   kRunHeapOverflow = 203,
 };

@@ -40,13 +40,6 @@ bool WriteRemoved(const char* dir, const char* name) {
          WriteStdoutText(name) && WriteLine(" removed");
 }
 
-bool WriteRemovedBelowBase(const char* basePath, const char* first, const char* second,
-                           const char* name) {
-  return WriteStdoutText(basePath) && WriteStdoutText("\\") && WriteStdoutText(first) &&
-         WriteStdoutText("\\") && WriteStdoutText(second) && WriteStdoutText("\\") &&
-         WriteStdoutText(name) && WriteLine(" removed");
-}
-
 void ReportOutputFailure() {
   WriteStderrLine("skorvi: writing to standard output failed");
 }

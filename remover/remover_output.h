@@ -8,12 +8,9 @@
 bool WriteUsage();
 // The base path is given with its length: it is a piece of a parameter.
 bool WriteNoDirectory(const char* basePath, uint16_t length);
-// dir as BareCurrentDir gives it, name as typed on the command line.
+// dir as BareCurrentDir gives it (a Unix one may be longer), name as typed
+// on the command line.
 bool WriteRemoved(const char* dir, const char* name);
-// For a directory that BareCurrentDir cannot give (a Unix path longer than a
-// DOS path may be): the base path as typed and the two names found below it.
-bool WriteRemovedBelowBase(const char* basePath, const char* first, const char* second,
-                           const char* name);
 // Said on standard error when standard output has failed.
 void ReportOutputFailure();
 

@@ -22,6 +22,41 @@ uint16_t LengthBeforeSemicolon(const char* text) {
   return length;
 }
 
+// Whether the base has a drive letter in front.
+bool HasDrive(const char* text, uint16_t length) {
+  return length >= 2 && text[1] == ':';
+}
+
+// A base typed as a bare name (after any drive) is still a path the person
+// typed: spelt ".\name", the host follows it as cd does (a link to a
+// directory too), where a bare name would be taken as an entry found by the
+// walk. DOS enters ".\name" and "name" alike.
+bool NeedsHerePrefix(const char* text, uint16_t length) {
+  uint16_t start = HasDrive(text, length) ? 2 : 0;
+  for (uint16_t i = start; i < length; ++i) {
+    if (text[i] == '\\' || text[i] == '/') return false;
+  }
+  return length > start;
+}
+
+// Copies the base into gBasePath, with ".\" put in where NeedsHerePrefix
+// asks for it; false when it does not fit.
+bool CopyBasePath(const char* base, uint16_t length) {
+  bool prefix = NeedsHerePrefix(base, length);
+  uint16_t drive = HasDrive(base, length) ? 2 : 0;
+  if (length + (prefix ? 2 : 0) >= kBasePathSize) return false;
+  char* to = gBasePath;
+  for (uint16_t i = 0; i < length; ++i) {
+    if (i == drive && prefix) {
+      *to++ = '.';
+      *to++ = '\\';
+    }
+    *to++ = base[i];
+  }
+  *to = '\0';
+  return true;
+}
+
 // 'a'..0x7F count from 'a', anything else from 'A'.
 uint8_t DriveOfLetter(char letter) {
   uint8_t code = static_cast<uint8_t>(letter);
@@ -50,18 +85,13 @@ int RunRemover() {
 
   const char* base = ParamStr(1);
   uint16_t baseLength = LengthBeforeSemicolon(base);
-  bool fits = baseLength < kBasePathSize;
-  if (fits) {
-    for (uint16_t i = 0; i < baseLength; ++i) gBasePath[i] = base[i];
-    gBasePath[baseLength] = '\0';
-  }
-  if (!fits || ChangeDir(gBasePath) != 0) {
+  if (!CopyBasePath(base, baseLength) || ChangeDir(gBasePath) != 0) {
     WriteNoDirectory(base, baseLength);
     return Finish(kExitNoBaseDir);
   }
-  if (gBasePath[0] != '\0' && gBasePath[1] == ':') SelectDrive(DriveOfLetter(gBasePath[0]));
+  if (HasDrive(base, baseLength)) SelectDrive(DriveOfLetter(base[0]));
 
-  WalkEnd end = WalkMatchingDirs(gBasePath, ParamStr(2), ParamStr(3));
+  WalkEnd end = WalkMatchingDirs(ParamStr(2), ParamStr(3));
 
   SelectDrive(startDrive);
   ChangeDir("\\");

@@ -4,6 +4,7 @@
 #include "remover_walk.h"
 
 #include "platform/files.h"
+#include "platform/process.h"
 #include "remover_output.h"
 
 namespace {
@@ -23,23 +24,24 @@ WalkEnd LeaveSearch(SearchRecord& record, WalkEnd end) {
   return end;
 }
 
-// In one second-level directory. A DOS path always fits BareCurrentDir; a
-// Unix one may not, and then the line names the directory from the base
-// path rather than leave it out.
-bool EraseHere(const char* basePath, const char* fileName) {
+// Room for the directory of a report line: a DOS path always fits, and so
+// does any Unix path a person could type or read.
+const uint16_t kReportDirSize = 1024;
+char gReportDir[kReportDirSize];
+
+// In one second-level directory. Nothing is deleted that the report could
+// not name, and the line is out (or has failed) before the walk goes on.
+bool EraseHere(const char* fileName) {
+  if (LongBareCurrentDir(gReportDir, kReportDirSize) != 0) return true;
   if (EraseFile(fileName) != 0) return true;
-  char dir[kBareDirSize];
-  if (BareCurrentDir(0, dir) != 0) {
-    return WriteRemovedBelowBase(basePath, gFirstLevel.FoundName, gSecondLevel.FoundName, fileName);
-  }
-  return WriteRemoved(dir, fileName);
+  return WriteRemoved(gReportDir, fileName) && FlushStdout();
 }
 
-WalkEnd WalkSubdirs(const char* basePath, const char* fileName) {
+WalkEnd WalkSubdirs(const char* fileName) {
   for (uint16_t status = StartSearch("*.*", kAttrDirectory, gSecondLevel); status == 0;
        status = NextMatch(gSecondLevel)) {
     if (IsDotName(gSecondLevel.FoundName) || ChangeDir(gSecondLevel.FoundName) != 0) continue;
-    bool written = EraseHere(basePath, fileName);
+    bool written = EraseHere(fileName);
     if (ChangeDir("..") != 0) return LeaveSearch(gSecondLevel, kWalkLostPlace);
     if (!written) return LeaveSearch(gSecondLevel, kWalkOutputFailed);
   }
@@ -48,11 +50,11 @@ WalkEnd WalkSubdirs(const char* basePath, const char* fileName) {
 
 }  // namespace
 
-WalkEnd WalkMatchingDirs(const char* basePath, const char* mask, const char* fileName) {
+WalkEnd WalkMatchingDirs(const char* mask, const char* fileName) {
   for (uint16_t status = StartSearch(mask, kAttrDirectory, gFirstLevel); status == 0;
        status = NextMatch(gFirstLevel)) {
     if (IsDotName(gFirstLevel.FoundName) || ChangeDir(gFirstLevel.FoundName) != 0) continue;
-    WalkEnd end = WalkSubdirs(basePath, fileName);
+    WalkEnd end = WalkSubdirs(fileName);
     if (end == kWalkLostPlace) return LeaveSearch(gFirstLevel, end);
     if (ChangeDir("..") != 0) return LeaveSearch(gFirstLevel, kWalkLostPlace);
     if (end != kWalkComplete) return LeaveSearch(gFirstLevel, end);

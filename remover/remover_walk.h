@@ -16,8 +16,7 @@ enum WalkEnd {
 // its subdirectories, and erases fileName there, reporting each deletion.
 // Entries whose names begin with "." and entries that ChangeDir refuses
 // (plain files, links) are skipped at both levels. On return the current
-// directory is the one on entry, unless the walk lost its place. basePath
-// names the current directory in a report line when the host cannot give it.
-WalkEnd WalkMatchingDirs(const char* basePath, const char* mask, const char* fileName);
+// directory is the one on entry, unless the walk lost its place.
+WalkEnd WalkMatchingDirs(const char* mask, const char* fileName);
 
 #endif

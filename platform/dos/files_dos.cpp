@@ -47,7 +47,7 @@ uint16_t NextMatch(SearchRecord& record) {
 
 void EndSearch(SearchRecord&) {}
 
-void FullCurrentDir(uint8_t drive, char* out) {
+uint16_t FullCurrentDir(uint8_t drive, char* out) {
   uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
   out[0] = static_cast<char>('A' + number - 1);
   out[1] = ':';
@@ -55,7 +55,9 @@ void FullCurrentDir(uint8_t drive, char* out) {
   out[3] = '\0';
   // 47h writes at most 64 bytes; out has room for them after "X:\".
   DosRegisters regs = {0x4700, 0, 0, number, Offset(out + 3), 0};
-  if (!CallDos(regs)) out[3] = '\0';
+  bool ok = CallDos(regs);
+  if (!ok) out[3] = '\0';
+  return Status(ok, regs);
 }
 
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
@@ -63,6 +65,11 @@ uint16_t BareCurrentDir(uint8_t drive, char* out) {
   bool ok = CallDos(regs);
   if (!ok) out[0] = '\0';
   return Status(ok, regs);
+}
+
+uint16_t LongBareCurrentDir(char* out, uint16_t size) {
+  if (size < kBareDirSize) return kDosPathNotFound;
+  return BareCurrentDir(0, out);
 }
 
 uint16_t ChangeDir(const char* path) {

@@ -109,7 +109,10 @@ bool NamesDriveC(uint8_t drive) {
 }  // namespace
 
 uint16_t ChangeDir(const char* path) {
+  const char* typed = path;
   if (!posixfiles::StripDrive(path)) return kDosPathNotFound;
+  // "c:" alone names the drive's current directory, which DOS accepts.
+  if (path[0] == '\0' && path != typed) return CurrentDir().empty() ? kDosPathNotFound : 0;
   if (path[0] == '\0') return kDosPathNotFound;
   if (posixfiles::HasSeparator(path)) return ChangeDirByPath(path);
   if (strcmp(path, ".") == 0) return CurrentDir().empty() ? kDosPathNotFound : 0;
@@ -117,26 +120,34 @@ uint16_t ChangeDir(const char* path) {
   return ChangeDirToChild(path);
 }
 
-void FullCurrentDir(uint8_t drive, char* out) {
+uint16_t FullCurrentDir(uint8_t drive, char* out) {
   uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
   out[0] = static_cast<char>('A' + number - 1);
   out[1] = ':';
   out[2] = '\\';
   out[3] = '\0';
   std::string path;
-  if (!NamesDriveC(drive) || !DosFormOfCurrentDir(path)) return;
+  if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;
+  if (!DosFormOfCurrentDir(path)) return kDosPathNotFound;
   // A path that does not fit is refused whole, as DOS refuses it, rather
-  // than cut into the name of some other directory.
-  if (3 + path.size() > kFullDirSize - 1) return;
+  // than cut into the name of some other directory. The limit is the bare
+  // form's, so that both readings agree on which directories have a DOS path.
+  if (path.size() > kBareDirSize - 1) return kDosPathNotFound;
   memcpy(out + 3, path.c_str(), path.size() + 1);
+  return 0;
 }
 
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
   out[0] = '\0';
   if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;
+  return LongBareCurrentDir(out, kBareDirSize);
+}
+
+uint16_t LongBareCurrentDir(char* out, uint16_t size) {
+  if (size > 0) out[0] = '\0';
   std::string path;
   if (!DosFormOfCurrentDir(path)) return kDosPathNotFound;
-  if (path.size() > kBareDirSize - 1) return kDosPathNotFound;
+  if (path.size() + 1 > size) return kDosPathNotFound;
   memcpy(out, path.c_str(), path.size() + 1);
   return 0;
 }

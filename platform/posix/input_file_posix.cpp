@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/process.h"
@@ -20,6 +21,12 @@ bool OpenInputFile(InputFile& file, const char* path) {
   do {
     fd = open(path, O_RDONLY);
   } while (fd < 0 && errno == EINTR);
+  // DOS opens no directory as a file: one is refused like a missing file.
+  struct stat info;
+  if (fd >= 0 && (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))) {
+    close(fd);
+    fd = -1;
+  }
   file.handle = fd;
   return fd >= 0;
 }

@@ -8,9 +8,6 @@ namespace {
 // PC colour 0-7 -> curses colour 0-7.
 const int16_t kPcToCurses[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// How light each PC colour looks, for monochrome terminals.
-const uint8_t kLightness[16] = {0, 1, 4, 5, 2, 3, 6, 8, 7, 9, 12, 13, 10, 11, 14, 15};
-
 // Light grey on black is curses' pair 0; its slot in the plain numbering
 // (background * colours + foreground) is 7, so the two trade places.
 const int kDefaultSlot = 7;
@@ -30,7 +27,7 @@ int16_t CursesColour(uint8_t pcColour) {
 CellLook AttributeColours::LookFor(uint8_t attribute) const {
   uint8_t foreground = attribute & 0x0F;
   uint8_t background = (attribute >> 4) & 0x07;
-  CellLook look = {0, false, canBlink_ && (attribute & 0x80) != 0, false};
+  CellLook look = {0, false, canBlink_ && (attribute & 0x80) != 0, false, false};
   switch (depth_) {
     case ColourDepth::kSixteen:
       look.pair = static_cast<int16_t>(SwapWithDefault(background * 16 + foreground));
@@ -40,8 +37,14 @@ CellLook AttributeColours::LookFor(uint8_t attribute) const {
       look.bold = (foreground & 8) != 0;
       break;
     case ColourDepth::kNone:
+      // The monochrome adapter's rules: intensity is bold, a dark
+      // foreground on light grey is reverse video, blue on black is
+      // underlined, and every other attribute is plain. So the picker's
+      // rows in black on light grey stand apart from its current row in
+      // black on cyan, which a lightness rule would reverse alike.
       look.bold = (foreground & 8) != 0;
-      look.reverse = kLightness[background] > kLightness[foreground];
+      look.reverse = background == 7 && (foreground & 7) == 0;
+      look.underline = background == 0 && (foreground & 7) == 1;
       break;
   }
   return look;

@@ -9,7 +9,7 @@
 namespace unixhost {
 
 enum class ColourDepth : uint8_t {
-  kNone,     // monochrome: brightness by bold and reverse video
+  kNone,     // monochrome: as the PC's monochrome display shows attributes
   kEight,    // 8 colours: bright foregrounds as bold
   kSixteen,  // 16 colours (the bright ones at 8-15)
 };
@@ -24,6 +24,7 @@ struct CellLook {
   bool bold;
   bool blink;
   bool reverse;
+  bool underline;
 };
 
 struct PairColours {

@@ -37,6 +37,8 @@ class KeyDecoder {
   explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
   // True when *word holds the next key.
   bool Feed(int code, uint16_t* word);
+  // True while a multi-byte character is half read.
+  bool Gathering() const { return bytesMissing_ > 0; }
 
  private:
   bool utf8_;

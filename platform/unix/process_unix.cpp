@@ -96,6 +96,7 @@ bool WriteStdout(const char* data, uint16_t count) {
 }
 
 void WriteStderrLine(const char* text) {
+  if (unixhost::HoldErrorText(text, strlen(text)) && unixhost::HoldErrorText("\n", 1)) return;
   unixhost::WriteAll(STDERR_FILENO, text, strlen(text));
   unixhost::WriteAll(STDERR_FILENO, "\n", 1);
 }

@@ -21,6 +21,7 @@
 #include "attribute_colours.h"
 #include "code_page.h"
 #include "pcmodel.h"
+#include "platform/console.h"
 #include "terminal_session.h"
 #include "unix_host.h"
 
@@ -55,12 +56,16 @@ class Presenter : public pcmodel::Observer {
   };
 
   Glyph GlyphFor(uint8_t character) const;
+  void FollowWindow();
+  uint32_t CellAt(int row, int column) const;
   chtype LineCharacter(LineGlyph glyph) const;
   void Send(const char* capability);
   void MoveTo(int row, int column);
   void SetAttribute(uint8_t attribute);
   void SetAlternate(bool on);
-  void DrawCell(int row, int column, uint8_t character, uint8_t attribute);
+  void DrawCell(int row, int column, uint32_t cell);
+  void SendGlyph(uint8_t character, uint8_t attribute);
+  void DrawLastCell(int row, uint32_t cell);
   void PlaceCursor();
   void Flush();
 
@@ -75,10 +80,21 @@ class Presenter : public pcmodel::Observer {
   int alternate_ = -1;
   bool newlineMovesDown_ = false;  // "\n" keeps the column (no output CR)
   bool skipLastCell_ = false;      // writing the bottom-right cell would scroll
+  bool canInsert_ = false;         // ...but it can be put there by inserting
+  // The PC screen's cell shown in the terminal's top-left corner: a terminal
+  // smaller than 80x25 shows the part of the screen where the program works.
+  int rowOffset_ = 0;
+  int columnOffset_ = 0;
   std::string out_;
 };
 
 Presenter gPresenter;
+
+// Whether the terminal has a string capability (absent and cancelled ones
+// are told apart from real ones by these two values).
+bool Has(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
+}
 
 void Presenter::Start() {
   ColourDepth depth = ColourDepth::kNone;
@@ -90,6 +106,9 @@ void Presenter::Start() {
   newlineMovesDown_ = tcgetattr(TerminalFd(), &modes) == 0 &&
                       ((modes.c_oflag & OPOST) == 0 || (modes.c_oflag & (ONLCR | OCRNL)) == 0);
   skipLastCell_ = auto_right_margin && !eat_newline_glitch;
+  canInsert_ = Has(enter_insert_mode) || Has(insert_character) || Has(parm_ich);
+  rowOffset_ = 0;
+  columnOffset_ = 0;
   ForgetShown();
 }
 
@@ -177,12 +196,6 @@ Presenter::Glyph Presenter::GlyphFor(uint8_t character) const {
   return glyph;
 }
 
-// Whether the terminal has a string capability (absent and cancelled ones
-// are told apart from real ones by these two values).
-bool Has(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<char*>(-1);
-}
-
 // Capabilities go through tputs, which drops their padding marks.
 std::string* gSendTo = nullptr;
 
@@ -249,7 +262,7 @@ void Presenter::SetAttribute(uint8_t attribute) {
   CellLook look = colours_.LookFor(attribute);
   CellLook before = attribute_ >= 0 ? colours_.LookFor(static_cast<uint8_t>(attribute_)) : look;
   bool videoChanges = attribute_ < 0 || before.bold != look.bold || before.blink != look.blink ||
-                      before.reverse != look.reverse;
+                      before.reverse != look.reverse || before.underline != look.underline;
   bool coloursChange = videoChanges || before.pair != look.pair;
   if (videoChanges) {
     // Video attributes are only ever turned off all together.
@@ -258,6 +271,7 @@ void Presenter::SetAttribute(uint8_t attribute) {
     if (look.bold) Send(enter_bold_mode);
     if (look.blink) Send(enter_blink_mode);
     if (look.reverse) Send(enter_reverse_mode);
+    if (look.underline) Send(enter_underline_mode);
   }
   if (coloursChange && colours_.Depth() != ColourDepth::kNone) {
     PairColours colours = colours_.ColoursOfPair(look.pair);
@@ -276,21 +290,97 @@ void Presenter::SetAttribute(uint8_t attribute) {
   attribute_ = attribute;
 }
 
-void Presenter::DrawCell(int row, int column, uint8_t character, uint8_t attribute) {
-  if (skipLastCell_ && row == LINES - 1 && column == COLS - 1) return;
+void Presenter::SendGlyph(uint8_t character, uint8_t attribute) {
   Glyph glyph = GlyphFor(character);
-  MoveTo(row, column);
   SetAttribute(attribute);
   SetAlternate(glyph.alternate);
   out_.append(glyph.bytes, static_cast<size_t>(glyph.length));
+}
+
+void Presenter::DrawCell(int row, int column, uint32_t cell) {
+  if (skipLastCell_ && row == LINES - 1 && column == COLS - 1) {
+    DrawLastCell(row, cell);
+    return;
+  }
+  MoveTo(row, column);
+  SendGlyph(static_cast<uint8_t>(cell), static_cast<uint8_t>(cell >> 8));
   // At the right margin the terminal may or may not be waiting to wrap.
   cursorColumn_ = column + 1 < COLS ? column + 1 : -1;
 }
 
+// Writing the bottom-right cell would scroll the terminal: the cell is
+// written one column to the left and pushed into place by inserting its
+// left neighbour in front of it. Without a way to insert, it stays blank.
+void Presenter::DrawLastCell(int row, uint32_t cell) {
+  if (!canInsert_ || COLS < 2) return;
+  int left = COLS - 2;
+  uint32_t neighbour = CellAt(row, left);
+  MoveTo(row, left);
+  SendGlyph(static_cast<uint8_t>(cell), static_cast<uint8_t>(cell >> 8));
+  cursorColumn_ = left + 1;
+  MoveTo(row, left);
+  bool insertMode = Has(enter_insert_mode) && Has(exit_insert_mode);
+  if (insertMode) {
+    Send(enter_insert_mode);
+  } else if (Has(insert_character)) {
+    Send(insert_character);
+  } else {
+    Send(tiparm(parm_ich, 1));
+  }
+  SendGlyph(static_cast<uint8_t>(neighbour), static_cast<uint8_t>(neighbour >> 8));
+  if (insertMode) Send(exit_insert_mode);
+  shown_[row][left] = neighbour;
+  cursorColumn_ = left + 1;
+}
+
+uint32_t Presenter::CellAt(int row, int column) const {
+  const uint8_t* memory = pcmodel::Memory();
+  uint32_t at = pcmodel::CellAddress(static_cast<uint8_t>(column + columnOffset_),
+                                     static_cast<uint8_t>(row + rowOffset_));
+  uint8_t character = memory[at];
+  uint8_t attribute = memory[(at + 1) & (pcmodel::kMemorySize - 1)];
+  return static_cast<uint32_t>(attribute) << 8 | character;
+}
+
+// The offset along one side that keeps first..last in a view of size cells
+// out of total, moving from offset as little as it can; when they do not
+// fit, the cursor (or else their beginning) is kept in view.
+int Follow(int offset, int first, int last, int cursor, int size, int total) {
+  if (size >= total) return 0;
+  if (last - first + 1 > size) {
+    if (cursor >= first && cursor <= last) {
+      first = cursor;
+      last = cursor;
+    } else {
+      last = first + size - 1;
+    }
+  }
+  if (first < offset) offset = first;
+  if (last > offset + size - 1) offset = last - size + 1;
+  if (offset > total - size) offset = total - size;
+  return offset < 0 ? 0 : offset;
+}
+
+int Clamp(int value, int low, int high) {
+  return value < low ? low : value > high ? high : value;
+}
+
+// The window the program works in, with its frame (one cell around it),
+// stays in view: the menu, the edit field, the no-file box.
+void Presenter::FollowWindow() {
+  int top = Clamp((WindowTopLeft >> 8) - 1, 0, kRows - 1);
+  int left = Clamp((WindowTopLeft & 0xFF) - 1, 0, kColumns - 1);
+  int bottom = Clamp((WindowBottomRight >> 8) + 1, 0, kRows - 1);
+  int right = Clamp((WindowBottomRight & 0xFF) + 1, 0, kColumns - 1);
+  rowOffset_ = Follow(rowOffset_, top, bottom, pcmodel::CursorRow(), LINES, kRows);
+  columnOffset_ = Follow(columnOffset_, left, right, pcmodel::CursorColumn(), COLS, kColumns);
+}
+
 void Presenter::PlaceCursor() {
-  int row = pcmodel::CursorRow();
-  int column = pcmodel::CursorColumn();
-  bool visible = row < kRows && column < kColumns && row < LINES && column < COLS;
+  int row = pcmodel::CursorRow() - rowOffset_;
+  int column = pcmodel::CursorColumn() - columnOffset_;
+  bool visible = row >= 0 && column >= 0 && row + rowOffset_ < kRows &&
+                 column + columnOffset_ < kColumns && row < LINES && column < COLS;
   int wanted = visible ? 1 : 0;
   if (visible) MoveTo(row, column);
   Flush();
@@ -328,18 +418,15 @@ void Presenter::Present(bool force) {
   if (!TerminalIsOpen()) return;
   if (!changed_ && !force) return;
   changed_ = false;
-  const uint8_t* memory = pcmodel::Memory();
+  FollowWindow();
   int rowCount = LINES < kRows ? LINES : kRows;
   int columnCount = COLS < kColumns ? COLS : kColumns;
   for (int row = 0; row < rowCount; ++row) {
     for (int column = 0; column < columnCount; ++column) {
-      uint32_t at = pcmodel::CellAddress(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
-      uint8_t character = memory[at];
-      uint8_t attribute = memory[(at + 1) & (pcmodel::kMemorySize - 1)];
-      uint32_t cell = static_cast<uint32_t>(attribute) << 8 | character;
+      uint32_t cell = CellAt(row, column);
       if (shown_[row][column] == cell) continue;
       shown_[row][column] = cell;
-      DrawCell(row, column, character, attribute);
+      DrawCell(row, column, cell);
     }
   }
   PlaceCursor();

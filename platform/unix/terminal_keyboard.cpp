@@ -1,12 +1,19 @@
-// The machine's keyboard on the person's terminal: keys typed there become
-// BIOS key words in a small buffer, as the PC keeps them.
+// The machine's keyboard on the person's terminal. The terminal's input
+// queue stands in for the BIOS buffer: a key is taken from it only when the
+// program asks for one (or asks whether one waits, which on the PC takes it
+// too), so keys typed ahead are never lost and those the program leaves
+// unread stay for the next program, as on DOS.
 #include <curses.h>
+#include <errno.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "key_decoder.h"
+#include "key_reader.h"
 #include "platform/process.h"
 #include "terminal_session.h"
 
@@ -14,48 +21,117 @@ namespace unixhost {
 
 namespace {
 
-// The PC's keyboard buffer holds 15 keys; a few more do no harm.
-const int kBufferSize = 32;
+// The curses key codes whose sequences the terminal's description (and the
+// sequences the session taught curses) give for the PC's keys.
+const int kNamedKeys[] = {
+    KEY_UP,    KEY_DOWN,  KEY_LEFT,      KEY_RIGHT, KEY_HOME,   KEY_END,     KEY_PPAGE,
+    KEY_NPAGE, KEY_IC,    KEY_DC,        KEY_A1,    KEY_A3,     KEY_C1,      KEY_C3,
+    KEY_SR,    KEY_SF,    KEY_SLEFT,     KEY_SRIGHT, KEY_SHOME, KEY_SEND,    KEY_SPREVIOUS,
+    KEY_SNEXT, KEY_SIC,   KEY_SDC,       KEY_FIND,  KEY_SELECT, KEY_ENTER,   KEY_BACKSPACE,
+    KEY_BTAB,  KEY_F(1),  KEY_F(2),      KEY_F(3),  KEY_F(4),   KEY_F(5),    KEY_F(6),
+    KEY_F(7),  KEY_F(8),  KEY_F(9),      KEY_F(10),
+};
+
+// The terminal's bytes, one read at a time so that nothing beyond the
+// bytes asked for leaves the input queue.
+class TerminalBytes : public ByteSource {
+ public:
+  int NextByte(int waitMs) override;
+  bool Waiting() const;
+  // The bytes typed before the session, while the terminal still turned
+  // Enter's CR into LF: their LF is Enter again, as the PC would have it.
+  void CountTypeahead();
+
+ private:
+  int typeaheadLeft_ = 0;
+};
+
+void TerminalBytes::CountTypeahead() {
+  int waiting = 0;
+  typeaheadLeft_ = 0;
+  if (TypeaheadHadCrAsLf() && ioctl(TerminalFd(), FIONREAD, &waiting) == 0) {
+    typeaheadLeft_ = waiting;
+  }
+}
+
+bool TerminalBytes::Waiting() const {
+  struct pollfd input = {TerminalFd(), POLLIN, 0};
+  return poll(&input, 1, 0) > 0;
+}
+
+int TerminalBytes::NextByte(int waitMs) {
+  for (;;) {
+    struct pollfd input = {TerminalFd(), POLLIN, 0};
+    int ready = poll(&input, 1, waitMs);
+    if (ready < 0 && errno == EINTR) {
+      // A signal: the key loop acts on it before waiting on.
+      if (waitMs < 0) return -1;
+      continue;
+    }
+    if (ready <= 0) return -1;
+    if ((input.revents & POLLIN) == 0) {
+      // The terminal went away: end the run as a hangup would.
+      EndRun(128 + SIGHUP);
+      return -1;
+    }
+    unsigned char byte;
+    ssize_t got = read(TerminalFd(), &byte, 1);
+    if (got == 1 && typeaheadLeft_ > 0) {
+      --typeaheadLeft_;
+      if (byte == '\n') return '\r';
+    }
+    if (got == 1) return byte;
+    if (got < 0 && errno == EINTR) continue;
+    if (got == 0 || (got < 0 && errno != EAGAIN)) {
+      EndRun(128 + SIGHUP);
+      return -1;
+    }
+  }
+}
 
 class TerminalKeys : public pcmodel::Keyboard {
  public:
   bool KeyWaiting() override;
   uint16_t ReadKey() override;
 
-  void Pump();
+  void Start();
   void Reset();
 
  private:
-  void Push(uint16_t word);
-  bool Empty() const { return count_ == 0; }
-  uint16_t Pop();
+  // Resizes and breaks, which the signal handlers only flag; true when a
+  // break became the next key.
+  bool TakeSignals();
   void ApplyResize();
 
-  uint16_t buffer_[kBufferSize] = {};
-  int head_ = 0;
-  int count_ = 0;
-  KeyDecoder decoder_{false};
-  bool decoderUtf8_ = false;
+  TerminalBytes bytes_;
+  SequenceTable sequences_;
+  KeyReader reader_{false, sequences_, 10};
+  bool held_ = false;  // a key taken to see that one waits
+  uint16_t heldWord_ = 0;
 };
 
 TerminalKeys gKeys;
 
-void TerminalKeys::Push(uint16_t word) {
-  if (count_ == kBufferSize) return;  // a full buffer drops the key, as the BIOS does
-  buffer_[(head_ + count_) % kBufferSize] = word;
-  ++count_;
-}
-
-uint16_t TerminalKeys::Pop() {
-  uint16_t word = buffer_[head_];
-  head_ = (head_ + 1) % kBufferSize;
-  --count_;
-  return word;
+void TerminalKeys::Start() {
+  sequences_.clear();
+  for (int code : kNamedKeys) {
+    uint16_t word;
+    if (!BiosWordForCursesKey(code, &word)) continue;
+    for (int i = 0;; ++i) {
+      char* sequence = keybound(code, i);
+      if (sequence == nullptr) break;
+      if (sequence[0] == '\033') sequences_.emplace_back(sequence, word);
+      free(sequence);
+    }
+  }
+  reader_ = KeyReader(TerminalSpeaksUtf8(), sequences_, get_escdelay());
+  bytes_.CountTypeahead();
+  held_ = false;
 }
 
 void TerminalKeys::Reset() {
-  head_ = 0;
-  count_ = 0;
+  held_ = false;
+  reader_.Forget();
 }
 
 void TerminalKeys::ApplyResize() {
@@ -66,48 +142,44 @@ void TerminalKeys::ApplyResize() {
   RedrawWholeScreen();
 }
 
-void TerminalKeys::Pump() {
-  if (!TerminalIsOpen()) return;
-  if (decoderUtf8_ != TerminalSpeaksUtf8()) {
-    decoderUtf8_ = TerminalSpeaksUtf8();
-    decoder_ = KeyDecoder(decoderUtf8_);
-  }
+bool TerminalKeys::TakeSignals() {
   if (TakeResizeRequest()) ApplyResize();
-  if (TakeBreakRequest()) Push(kBreakWord);
-  for (;;) {
-    int code = wgetch(stdscr);
-    if (code == ERR) break;
-    if (code == KEY_RESIZE) {
-      ApplyResize();
-      continue;
-    }
-    uint16_t word;
-    if (decoder_.Feed(code, &word)) Push(word);
-  }
+  if (!TakeBreakRequest()) return false;
+  held_ = true;
+  heldWord_ = kBreakWord;
+  return true;
 }
 
 bool TerminalKeys::KeyWaiting() {
   if (!TerminalIsOpen()) return true;  // no terminal: the run is ending
   PresentScreen(false);
-  if (!Empty()) return true;
-  Pump();
-  return !Empty();
+  if (held_ || TakeSignals()) return true;
+  for (;;) {
+    uint16_t word;
+    KeyReader::Result result = reader_.Read(bytes_, 0, &word);
+    if (result == KeyReader::kNothing) return RunEndCode() != 0;
+    if (result == KeyReader::kKey) {
+      held_ = true;
+      heldWord_ = word;
+      return true;
+    }
+  }
 }
 
 uint16_t TerminalKeys::ReadKey() {
   if (!TerminalIsOpen()) return kBreakWord;
   ForgetScreenText();
   for (;;) {
-    Pump();
-    if (!Empty()) return Pop();
-    PresentScreen(false);
-    struct pollfd input = {TerminalFd(), POLLIN, 0};
-    if (poll(&input, 1, -1) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-        (input.revents & POLLIN) == 0) {
-      // The terminal went away: end the run as a hangup would.
-      EndRun(128 + SIGHUP);
-      return kBreakWord;
+    if (held_ || TakeSignals()) {
+      held_ = false;
+      return heldWord_;
     }
+    if (RunEndCode() != 0) return kBreakWord;
+    // Keys typed ahead are answered first: the screen is shown when the
+    // program waits, not after every key of a burst.
+    if (!reader_.HoldsByte() && !bytes_.Waiting()) PresentScreen(false);
+    uint16_t word;
+    if (reader_.Read(bytes_, -1, &word) == KeyReader::kKey) return word;
   }
 }
 
@@ -115,6 +187,10 @@ uint16_t TerminalKeys::ReadKey() {
 
 pcmodel::Keyboard& TerminalKeyboard() {
   return gKeys;
+}
+
+void StartKeyboard() {
+  gKeys.Start();
 }
 
 void ResetKeyboard() {

@@ -35,6 +35,7 @@ SCREEN* gScreen = nullptr;
 bool gUtf8 = false;
 bool gOpen = false;
 std::string gScreenText;
+std::string gErrorText;
 bool gExitHookSet = false;
 
 // What a signal handler needs to give the terminal back: only
@@ -43,8 +44,13 @@ volatile sig_atomic_t gLive = 0;
 volatile sig_atomic_t gBreakPending = 0;
 volatile sig_atomic_t gResizePending = 0;
 struct termios gSavedModes;
-char gRestoreBytes[256];
-size_t gRestoreLength = 0;
+struct TerminalBytes {
+  char data[256];
+  size_t length;
+};
+TerminalBytes gRestoreBytes = {{}, 0};
+// What follows curses' own ending (prepared while curses still sends).
+TerminalBytes gEndBytes = {{}, 0};
 
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 const int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGSEGV,
@@ -62,7 +68,7 @@ int HandledIndex(int signal) {
 void RestoreFromSignal() {
   if (!gLive) return;
   gLive = 0;
-  ssize_t ignored = write(gFd, gRestoreBytes, gRestoreLength);
+  ssize_t ignored = write(gFd, gRestoreBytes.data, gRestoreBytes.length);
   (void)ignored;
   tcsetattr(gFd, TCSANOW, &gSavedModes);
 }
@@ -120,28 +126,62 @@ void RemoveSignalHandlers() {
   }
 }
 
-void AppendCapability(const char* name) {
-  char* value = tigetstr(const_cast<char*>(name));
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
-  size_t length = strlen(value);
-  if (gRestoreLength + length > sizeof gRestoreBytes) return;
-  memcpy(gRestoreBytes + gRestoreLength, value, length);
-  gRestoreLength += length;
+TerminalBytes* gAppendTo = nullptr;
+
+int AppendByte(int byte) {
+  if (gAppendTo->length < sizeof gAppendTo->data) {
+    gAppendTo->data[gAppendTo->length++] = static_cast<char>(byte);
+  }
+  return byte;
 }
 
-// What endwin would send, prepared for the signal handlers.
-void PrepareRestoreBytes() {
-  gRestoreLength = 0;
-  AppendCapability("sgr0");
-  AppendCapability("rmacs");
-  AppendCapability("cnorm");
-  AppendCapability("rmkx");
-  AppendCapability("rmcup");
+// Through tputs, which takes out the padding marks ("$<2>") that some
+// descriptions hold.
+void AppendCapability(TerminalBytes& bytes, const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  gAppendTo = &bytes;
+  tputs(value, 1, AppendByte);
 }
 
 bool HasCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   return value != nullptr && value != reinterpret_cast<char*>(-1);
+}
+
+// What endwin would send, prepared for the signal handlers, and what
+// follows endwin.
+void PrepareRestoreBytes() {
+  gRestoreBytes.length = 0;
+  AppendCapability(gRestoreBytes, "sgr0");
+  AppendCapability(gRestoreBytes, "rmacs");
+  AppendCapability(gRestoreBytes, "cnorm");
+  AppendCapability(gRestoreBytes, "rmkx");
+  AppendCapability(gRestoreBytes, "rmcup");
+  size_t room = sizeof gRestoreBytes.data - gRestoreBytes.length;
+  size_t end = gEndBytes.length < room ? gEndBytes.length : room;
+  memcpy(gRestoreBytes.data + gRestoreBytes.length, gEndBytes.data, end);
+  gRestoreBytes.length += end;
+}
+
+// Prepares what ends the session after the person's screen is back: the
+// cursor's own cell again (leaving the alternate screen leaves it in column
+// 0 of its row), or, where there is no alternate screen to give the
+// person's screen back, a clean screen with the cursor at the top-left, as
+// other full-screen programs leave it there. The cursor's place is saved
+// now, before curses enters its screen, from the terminal's description as
+// it is (curses drops sc and rc where its screen switch uses them itself).
+void PrepareSessionEnd(const char* type, int fd) {
+  gEndBytes.length = 0;
+  int error = 0;
+  if (setupterm(type, fd, &error) != OK) return;
+  if (!HasCapability("smcup")) {
+    AppendCapability(gEndBytes, "clear");
+  } else if (HasCapability("sc") && HasCapability("rc")) {
+    char* save = tigetstr(const_cast<char*>("sc"));
+    if (WriteAll(fd, save, strlen(save))) AppendCapability(gEndBytes, "rc");
+  }
+  del_curterm(cur_term);
 }
 
 void TeachEscapeSequences() {
@@ -156,6 +196,9 @@ void SetUpCurses() {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
+  // Curses reads no keys (the keyboard reads the terminal itself), but the
+  // keypad mode it sets makes the keys send the sequences its description
+  // names.
   keypad(stdscr, TRUE);
   meta(stdscr, TRUE);
   nodelay(stdscr, TRUE);
@@ -215,6 +258,7 @@ bool OpenTerminal(const char** why) {
   // there first.
   gFd = fd;
   InstallSignalHandlers();
+  PrepareSessionEnd(type, fd);
   SCREEN* screen = newterm(nullptr, file, file);
   if (screen == nullptr) {
     RemoveSignalHandlers();
@@ -247,6 +291,7 @@ bool OpenTerminal(const char** why) {
     atexit(CloseAtExit);
   }
   StartPresenter();
+  StartKeyboard();
   return true;
 }
 
@@ -258,6 +303,9 @@ int TerminalFd() {
 }
 bool TerminalSpeaksUtf8() {
   return gUtf8;
+}
+bool TypeaheadHadCrAsLf() {
+  return (gSavedModes.c_iflag & ICRNL) != 0 && (gSavedModes.c_iflag & IGNCR) == 0;
 }
 
 bool TakeBreakRequest() {
@@ -279,6 +327,8 @@ void CloseTerminal() {
   gLive = 0;
   gOpen = false;
   endwin();
+  fflush(gFile);
+  WriteAll(gFd, gEndBytes.data, gEndBytes.length);
   delscreen(gScreen);
   gScreen = nullptr;
   tcsetattr(gFd, TCSANOW, &gSavedModes);
@@ -291,11 +341,19 @@ void CloseTerminal() {
     WriteAll(gFd, gScreenText.data(), gScreenText.size());
   }
   gScreenText.clear();
+  WriteAll(STDERR_FILENO, gErrorText.data(), gErrorText.size());
+  gErrorText.clear();
   fclose(gFile);
   gFile = nullptr;
   gFd = -1;
   RemoveSignalHandlers();
   ResetKeyboard();
+}
+
+bool HoldErrorText(const char* data, size_t count) {
+  if (!gOpen || !isatty(STDERR_FILENO)) return false;
+  gErrorText.append(data, count);
+  return true;
 }
 
 void KeepScreenText(const char* data, size_t count) { gScreenText.append(data, count); }

@@ -31,6 +31,11 @@ void ResetScreenLook();
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
 
+// Learns the terminal's key sequences (once curses knows the terminal).
+void StartKeyboard();
+// Whether the terminal turned a typed CR into LF before the session (as a
+// shell's terminal does): keys typed ahead of the session came so.
+bool TypeaheadHadCrAsLf();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
 

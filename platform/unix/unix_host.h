@@ -25,6 +25,12 @@ void InstallTerminal();
 bool StdoutIsScreen();
 void WriteToScreen(const char* data, size_t count);
 
+// Text for standard error while the PC's screen is shown on the terminal
+// that standard error also goes to: it would be drawn over that screen and
+// vanish with it, so it is held and written once the person's screen is
+// back. False (nothing held) when it can be written at once.
+bool HoldErrorText(const char* data, size_t count);
+
 // Ends the terminal session (screen shown for the last time, terminal sane);
 // harmless when none was started.
 void CloseTerminal();

@@ -36,10 +36,12 @@ class BlankerInTerminal(unittest.TestCase):
             self.pane.close()
         self.workdir.cleanup()
 
-    def start(self, redirect=""):
-        script = ("printf 'BEFORE-MARKER\\n'; printf 'prompt> '; %s %s; code=$?; echo; echo EXIT=$code; "
-                  "stty -a; echo STTY-DONE; exec sleep 600" % (shlex.quote(PROGRAM), redirect))
-        self.pane = Pane(script, self.workdir.name)
+    def start(self, redirect="", then="", env=None):
+        """then: shell commands run after the exit code is shown."""
+        script = ("printf 'BEFORE-MARKER\\n'; printf 'prompt> '; %s %s; code=$?; printf BACK; echo; "
+                  "echo EXIT=$code; "
+                  "%s stty -a; echo STTY-DONE; exec sleep 600" % (shlex.quote(PROGRAM), redirect, then))
+        self.pane = Pane(script, self.workdir.name, env)
         return self.pane
 
     def test_text_alone_moves_on_and_a_key_gives_the_screen_back(self):
@@ -58,8 +60,9 @@ class BlankerInTerminal(unittest.TestCase):
         lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
         text = "\n".join(lines)
         self.assertEqual(lines[0], "BEFORE-MARKER")
-        # The cursor came back behind the prompt, where the line end follows.
-        self.assertEqual(lines[1].rstrip(), "prompt>")
+        # The cursor came back to its own cell behind the prompt, where the
+        # shell's next output follows.
+        self.assertEqual(lines[1], "prompt> BACK")
         self.assertIn("EXIT=0", text)
         self.assertNotIn("ZOV", text)
         assert_terminal_sane(self, text)
@@ -77,6 +80,39 @@ class BlankerInTerminal(unittest.TestCase):
         with open(out, "rb") as f:
             data = f.read()
         self.assertTrue(data and data == b"ZOV" * (len(data) // 3), data)
+
+    def test_keys_after_the_ending_one_stay_for_the_shell(self):
+        # The blanker reads the key that ends it and, when one more waits,
+        # that one too (the second byte of an extended key on the PC); the
+        # rest stays in the terminal for the next program, as in the BIOS
+        # buffer.
+        for keys in (["-l", "xyz"], ["Up", "z"]):
+            with self.subTest(keys=keys):
+                pane = self.start(then="read line; echo LINE=$line;")
+                pane.wait_for_text(r"ZOV", "ZOV")
+                pane.send(*keys)
+                pane.wait_for_text(r"EXIT=0", "the end of the run")
+                pane.send("Enter")
+                lines = pane.wait_for_text(r"STTY-DONE", "the shell's line")
+                self.assertIn("LINE=z", "\n".join(lines))
+                pane.close()
+
+    def test_the_cursor_cell_or_a_clean_screen_on_other_terminals(self):
+        # With an alternate screen the person's screen and cursor cell come
+        # back; without one (the Linux console, a VT100) the screen is left
+        # clean with the cursor at the top-left.
+        for term, first_lines in (("xterm", ["BEFORE-MARKER", "prompt> BACK"]),
+                                  ("xterm-mono", ["BEFORE-MARKER", "prompt> BACK"]),
+                                  ("tmux-256color", ["BEFORE-MARKER", "prompt> BACK"]),
+                                  ("linux", ["BACK", "EXIT=0"]), ("vt100", ["BACK", "EXIT=0"])):
+            with self.subTest(term=term):
+                pane = self.start(env={"TERM": term})
+                pane.wait_for_text(r"ZOV", "ZOV")
+                pane.type("x")
+                lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+                self.assertEqual(lines[:2], first_lines)
+                assert_terminal_sane(self, "\n".join(lines))
+                pane.close()
 
     def test_ctrl_c_ends_it_with_the_terminal_sane(self):
         pane = self.start()

@@ -36,6 +36,9 @@ TREE = {
     "DOTS/A/PIC.PK": b"first level: stays",
     "DOTS/A/B/PIC.PK": b"5",
     "DOTS/A/B/C/PIC.PK": b"third level: stays",
+    "BARE/PIXEL.B/1/PIC.PK": b"8",
+    "REL/PIXEL.R/1/PIC.PK": b"9",
+    "ALONE/PIXEL.C/1/PIC.PK": b"10",
 }
 
 
@@ -63,6 +66,10 @@ class SkorviTest(ScenarioTest):
                 Case('skorvi "c:\\tex\\fonts pixel.* pic.pk"'),
                 # DOS takes a name with a path from the subdirectory visited.
                 Case("skorvi c:\\paths pixel.* ..\\pic.pk"),
+                # A base given as a bare name, after a drive, or a drive alone.
+                Case("skorvi bare pixel.* pic.pk", setup=["c:", "cd \\"]),
+                Case("skorvi c:rel pixel.* pic.pk", setup=["c:", "cd \\"]),
+                Case("skorvi c: pixel.* pic.pk", setup=["c:", "cd \\ALONE"]),
             ])
 
     def test_usage_with_too_few_parameters(self):
@@ -132,6 +139,13 @@ class SkorviTest(ScenarioTest):
                                     b"/PATHS\\PIXEL.A\\2\\..\\pic.pk removed\r\n"])
         self.assertEqual(case.exit_code, 0)
         self.assertFalse((self.result.c_dir / "PATHS/PIXEL.A/PIC.PK").exists())
+
+    def test_a_bare_name_a_drive_and_name_and_a_drive_alone(self):
+        lines = [case.stdout for case in self.result.cases[10:13]]
+        self.assertEqual(lines, [b"/BARE\\PIXEL.B\\1\\pic.pk removed\r\n",
+                                 b"/REL\\PIXEL.R\\1\\pic.pk removed\r\n",
+                                 b"/ALONE\\PIXEL.C\\1\\pic.pk removed\r\n"])
+        self.assertEqual([case.exit_code for case in self.result.cases[10:13]], [0, 0, 0])
 
 
 if __name__ == "__main__":

@@ -138,10 +138,15 @@ TEST_F(CurrentDir, RefusesPathsLongerThanTheBuffersWhole) {
   EXPECT_EQ(Full(), "C:\\" + BareRoot() + "\\" + barest);
   ASSERT_EQ(ChangeDir(".."), 0);
 
+  // Both readings refuse the same directories: a full form of 67 would be
+  // a bare form of 64, which no DOS buffer holds.
   ASSERT_EQ(ChangeDir(fullest.c_str()), 0);
   EXPECT_EQ(Bare(), "error 3");
-  EXPECT_EQ(Full(), "C:\\" + BareRoot() + "\\" + fullest);
+  EXPECT_EQ(Full(), "C:\\");
+  char full[kFullDirSize];
+  EXPECT_EQ(FullCurrentDir(0, full), kDosPathNotFound);
   ASSERT_EQ(ChangeDir(".."), 0);
+  EXPECT_EQ(FullCurrentDir(0, full), 0);
 
   ASSERT_EQ(ChangeDir(longer.c_str()), 0);
   EXPECT_EQ(Bare(), "error 3");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,38 @@ TEST(CommandOutput, TheRootDirectoryGivesTwoBackslashes) {
   ASSERT_EQ(chdir(previous), 0);
   EXPECT_EQ(status, kRunGoesOn);
   EXPECT_EQ(out, "C:\\\\\r\nC:\\\\readme.txt\r\n\\\\\r\n");
+}
+
+// A directory deeper than a DOS path has no drive-and-path form: the run
+// writes nothing rather than a path that names another file. At 63
+// characters (the longest DOS path) the name still gets its own path.
+TEST(CommandOutput, ADirectoryDeeperThanADosPathWritesNothing) {
+  TempFolder folder;
+  const std::string bare = folder.path().substr(1);
+  if (bare.size() > 60) GTEST_SKIP() << "temporary directory too deep";
+  for (size_t depth : {size_t{63}, size_t{64}, size_t{120}}) {
+    SCOPED_TRACE("bare form of " + std::to_string(depth));
+    std::string deep = folder.path() + "/" + std::string(depth - bare.size() - 1, 'l');
+    ASSERT_TRUE(std::filesystem::create_directory(deep));
+    ASSERT_EQ(chdir(deep.c_str()), 0);
+    testmachine::Reset();
+    SetDefaults();
+    PickerSettings.SelectedName.Assign("readme  .txt");
+    PickerSettings.CommandTemplate.Assign("[dp];del+[dpne]");
+    RunStatus status = WriteCommands();
+    std::string dos = "C:" + deep;
+    for (char& c : dos) c = c == '/' ? '\\' : c;
+    if (depth == 63) {
+      EXPECT_EQ(status, kRunGoesOn);
+      EXPECT_EQ(testmachine::Stdout(), dos + "\\\r\ndel " + dos + "\\readme.txt\r\n");
+    } else {
+      EXPECT_EQ(status, kRunDirTooDeep);
+      EXPECT_EQ(testmachine::Stdout(), "");
+      EXPECT_EQ(testmachine::Stderr(),
+                "tamarlin: the current directory is too deep for a DOS path\n");
+    }
+    ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  }
 }
 
 TEST(CommandOutput, LongLinesAreCutAt255) {

@@ -10,6 +10,7 @@ import os
 import shlex
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -49,13 +50,16 @@ class TamarlinInTerminal(unittest.TestCase):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start(self, *args, redirect="> env.bat"):
+    def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25), prompt="",
+              cwd=None):
         """Runs tamarlin with args, standard output into env.bat, between a
-        marker on the person's screen and the exit code and terminal modes."""
+        marker on the person's screen (and prompt after it) and the exit code
+        and terminal modes; then: shell commands run after the exit code is
+        shown."""
         command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
-        script = ("printf 'BEFORE-MARKER\\n'; %s %s; echo EXIT=$?; stty -a; "
-                  "echo STTY-DONE; exec sleep 600" % (command, redirect))
-        pane = Pane(script, self.folder)
+        script = ("printf 'BEFORE-MARKER\\n%s'; %s %s; echo EXIT=$?; %s stty -a; "
+                  "echo STTY-DONE; exec sleep 600" % (prompt, command, redirect, then))
+        pane = Pane(script, cwd or self.folder, env, size)
         self.panes.append(pane)
         return pane
 
@@ -63,14 +67,19 @@ class TamarlinInTerminal(unittest.TestCase):
         with open(self.out, "rb") as f:
             return f.read()
 
-    def assert_ended(self, pane, code):
-        """The run ended with code; the screen is the person's again, with
-        nothing of the picker left on it, and the terminal is sane."""
+    def assert_ended(self, pane, code, alternate_screen=True):
+        """The run ended with code; the screen is the person's again (or,
+        on a terminal without an alternate screen, a clean one with the
+        shell's next line at the top), with nothing of the picker left on
+        it, and the terminal is sane."""
         lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
         text = "\n".join(lines)
         self.assertIn("EXIT=%d" % code, text)
-        self.assertIn("BEFORE-MARKER", text)
-        self.assertEqual(lines[0], "BEFORE-MARKER")
+        if alternate_screen:
+            self.assertEqual(lines[0], "BEFORE-MARKER")
+        else:
+            self.assertEqual(lines[0], "EXIT=%d" % code)
+            self.assertNotIn("BEFORE-MARKER", text)
         for ch in FRAME_CHARS:
             self.assertNotIn(ch, text)
         assert_terminal_sane(self, text)
@@ -80,6 +89,14 @@ class TamarlinInTerminal(unittest.TestCase):
         return pane.wait_for(
             lambda lines: cell(lines, 40, 10) == "┌" and cell(lines, 40, 11 + rows) == "└",
             "the menu's frame")
+
+    def wait_for_field(self, pane, column, row):
+        """An edit field without a label (so without a frame): the cursor in
+        its first cell at the 1-based column and row."""
+        deadline = time.monotonic() + 20
+        while pane.cursor() != (column - 1, row - 1):
+            self.assertLess(time.monotonic(), deadline, "the edit field's cursor")
+            time.sleep(0.05)
 
     def test_typical_run_chooses_with_down_and_enter(self):
         self.add_files("alpha.tex", "beta.tex", "thesis.tex", "zeta.tex", "other.txt")
@@ -152,6 +169,162 @@ class TamarlinInTerminal(unittest.TestCase):
         pane.send("Enter")
         self.assert_ended(pane, 0)
         self.assertEqual(self.output(), b"echo c:\\tex\\Foo.TeX\r\n")
+
+    def test_keys_as_a_pc_gives_them(self):
+        # Under screen and tmux's own terminal types the keypad's Enter comes
+        # as ESC O M, which their descriptions do not name; Alt with a letter
+        # is a key the menu and the editor ignore.
+        cases = [
+            ("screen", ["*.tex", "/c=[ne]"], [["Down"], ["KPEnter"]], b"beta.tex\r\n"),
+            ("tmux-256color", ["*.tex", "/c=[ne]"], [["Down"], ["KPEnter"]], b"beta.tex\r\n"),
+            ("screen", ["*.tex", "/c=[ne]"], [["M-x"], ["Down"], ["Enter"]], b"beta.tex\r\n"),
+            ("screen", ["*.tex", "/e=5;5;8", "/c=[ne]"], [["x"], ["M-x"], ["KPEnter"]],
+             b"x\r\n"),
+            ("xterm", ["*.tex", "/e=5;5;8", "/c=[ne]"], [["x"], ["KP7"], ["KPEnter"]],
+             b"x7\r\n"),
+        ]
+        self.add_files("alpha.tex", "beta.tex")
+        for term, args, keys, output in cases:
+            with self.subTest(term=term, args=args, keys=keys):
+                pane = self.start(*args, env={"TERM": term})
+                if "/e=5;5;8" in args:
+                    self.wait_for_field(pane, 5, 5)
+                else:
+                    self.wait_for_menu(pane, 2)
+                for key in keys:
+                    pane.send(*key)
+                self.assert_ended(pane, 0)
+                self.assertEqual(self.output(), output)
+
+    def test_typeahead_is_never_dropped(self):
+        # A paste far longer than any key buffer reaches the edit field whole.
+        self.add_files("alpha.tex")
+        typed = "c:\\fonts\\pixel.lj\\300dpi\\subfolder\\nametex.tex"
+        self.assertEqual(len(typed), 46)
+        pane = self.start("*.tex", "/e=1;5;79", "/c=[dp];[ne]")
+        self.wait_for_field(pane, 1, 5)
+        pane.type(typed)
+        pane.send("Enter")
+        self.assert_ended(pane, 0)
+        self.assertEqual(self.output(),
+                         b"c:\\fonts\\pixel.lj\\300dpi\\subfolder\\\r\nnametex.tex\r\n")
+
+    def test_keys_typed_before_the_start_count(self):
+        # Typed while the shell still had the terminal, Enter came as LF
+        # (the terminal's own translation); it is Enter all the same.
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=[ne]",
+                          prompt="WAITING\\n'; while [ ! -e go ]; do sleep 0.05; done; printf '")
+        pane.wait_for_text(r"WAITING", "the shell waiting")
+        pane.send("Down", "Enter")
+        open(os.path.join(self.folder, "go"), "w").close()
+        lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+        self.assertIn("EXIT=0", "\n".join(lines))
+        self.assertEqual(self.output(), b"beta.tex\r\n")
+
+    def test_keys_typed_after_the_last_one_read_reach_the_shell(self):
+        self.add_files("alpha.tex", "beta.tex")
+        pane = self.start("*.tex", "/c=[ne]", then="read line; echo LINE=$line;")
+        self.wait_for_menu(pane, 2)
+        pane.send("Enter", "z")
+        pane.wait_for_text(r"EXIT=0", "the end of the run")
+        pane.send("Enter")
+        lines = pane.wait_for_text(r"STTY-DONE", "the shell's line")
+        self.assertIn("LINE=z", "\n".join(lines))
+        self.assertEqual(self.output(), b"alpha.tex\r\n")
+
+    def test_small_terminals_keep_the_working_window_in_view(self):
+        # The view of the 80x25 screen moves to hold the menu with its frame,
+        # the edit field or the no-file box.
+        self.add_files("alpha.tex", "beta.tex", *["f%02d.tex" % i for i in range(1, 31)])
+        cases = [
+            ((80, 24), ["*.tex", "/p=40;14", "/c=[ne]"], ["End"], ["└", "│ f30     .tex │"],
+             b"f30.tex\r\n"),
+            ((50, 15), ["*.tex", "/c=[ne]"], ["End"], ["┌", "└", "│ f30     .tex │"],
+             b"f30.tex\r\n"),
+            ((80, 24), ["*.tex", "/e=5;23;20;$1F;Name:", "/c=[ne]"], ["-l", "abc"],
+             ["└", "Name: abc"], b"abc\r\n"),
+            ((50, 15), ["*.zip", "/c=[ne]"], [], ["╔", "╚", "*.zip  ║"], b""),
+        ]
+        for size, args, keys, shown, output in cases:
+            with self.subTest(size=size, args=args):
+                pane = self.start(*args, size=size)
+                if keys:
+                    pane.wait_for(lambda lines: "┌" in "\n".join(lines), "the window")
+                    pane.send(*keys)
+                lines = pane.wait_for(lambda lines: all(t in "\n".join(lines) for t in shown),
+                                      "the whole window")
+                self.assertTrue(all(len(line) <= size[0] for line in lines))
+                pane.send("Enter")
+                pane.wait_for_text(r"STTY-DONE", "the end of the run")
+                # The exit code has scrolled into the pane's history by now.
+                history = pane.tmux("capture-pane", "-p", "-S", "-100", "-t", "0")
+                self.assertIn("EXIT=%d" % (0 if output else 1), history)
+                self.assertEqual(self.output(), output)
+
+    def test_monochrome_terminals_set_the_current_row_apart(self):
+        self.add_files("alpha.tex", "beta.tex", "gamma.tex")
+        for term in ("vt100", "xterm-mono"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/i=beta", env={"TERM": term})
+                self.wait_for_menu(pane, 3)
+                rows = pane.tmux("capture-pane", "-p", "-e", "-t", "0").split("\n")[10:13]
+                # Each name in reverse video (SGR 7) but the current one.
+                reversed_rows = []
+                for row, name in zip(rows, ("alpha", "beta", "gamma")):
+                    before = row[:row.find(name)]
+                    reversed_rows.append(before.rfind("\x1b[7m") > before.rfind("\x1b[0m"))
+                self.assertEqual(reversed_rows, [True, False, True], rows)
+                pane.send("Escape")
+                self.assert_ended(pane, 1, alternate_screen=term != "vt100")
+
+    def test_no_alternate_screen_leaves_a_clean_screen(self):
+        self.add_files("alpha.tex")
+        for term in ("linux", "vt100"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/c=[ne]", env={"TERM": term})
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                self.assert_ended(pane, 0, alternate_screen=False)
+                self.assertEqual(self.output(), b"alpha.tex\r\n")
+
+    def test_the_cursor_comes_back_to_its_cell(self):
+        self.add_files("alpha.tex")
+        for term in ("screen", "tmux-256color", "xterm"):
+            with self.subTest(term=term):
+                pane = self.start("*.tex", "/c=[ne]", env={"TERM": term}, prompt="prompt> ")
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                lines = pane.wait_for_text(r"STTY-DONE", "the end of the run")
+                self.assertEqual(lines[1], "prompt> EXIT=0")
+
+    def test_bottom_right_cell_without_a_pending_wrap(self):
+        # ansi wraps (and so scrolls) on writing the last cell at once: the
+        # corner is put there by inserting in front of it.
+        self.add_files(*["f%02d.tex" % i for i in range(1, 31)])
+        pane = self.start("*.tex", "/p=65;1;23", env={"TERM": "ansi"})
+        lines = pane.wait_for(lambda lines: cell(lines, 65, 1) == "┌", "the menu")
+        lines = pane.wait_for(lambda lines: cell(lines, 80, 25) == "┘", "the bottom-right corner")
+        self.assertEqual(text_at(lines, 65, 25, 16), "└" + "─" * 14 + "┘")
+        self.assertEqual(text_at(lines, 65, 1, 16), "┌" + "─" * 14 + "┐")
+        pane.send("Escape")
+        self.assert_ended(pane, 1, alternate_screen=False)
+
+    def test_a_directory_deeper_than_a_dos_path_is_never_named(self):
+        # No drive and path could name the chosen file: nothing is written,
+        # the reason stands on the person's screen afterwards, and the exit
+        # code is one of its own.
+        deep = os.path.join(self.folder, "d" * 70)
+        os.mkdir(deep)
+        with open(os.path.join(deep, "readme.txt"), "w") as f:
+            f.write("x")
+        pane = self.start("*.txt", "/c=del+[dpne]", redirect="> " + shlex.quote(self.out), cwd=deep)
+        self.wait_for_menu(pane, 1)
+        pane.send("Enter")
+        self.assert_ended(pane, 5)
+        self.assertEqual(self.output(), b"")
+        self.assertEqual(pane.lines()[1],
+                         "tamarlin: the current directory is too deep for a DOS path")
 
     def test_ctrl_c_ends_the_run_with_255(self):
         self.add_files("alpha.tex", "beta.tex")

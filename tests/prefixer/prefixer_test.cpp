@@ -166,9 +166,12 @@ TEST_P(PrefixerTest, ArgumentsBeyondTheSecondAreIgnored) {
   EXPECT_EQ(r.out, "P a\r\n\r\n");
 }
 
+// A directory cannot be opened as a file on DOS, so it counts as missing.
 TEST_P(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
+  ASSERT_EQ(mkdir(PathOf("folder").c_str(), 0755), 0);
   const std::vector<std::vector<std::string>> runs = {
-      {}, {PathOf("no such file")}, {PathOf("no such file"), "P"}, {""}};
+      {}, {PathOf("no such file")}, {PathOf("no such file"), "P"}, {""}, {PathOf("folder"), "P"},
+      {dir_}};
   for (const auto& args : runs) {
     RunResult r = Run(args);
     EXPECT_EQ(r.exitCode, 0) << args.size();
@@ -177,15 +180,15 @@ TEST_P(PrefixerTest, MissingArgumentOrFileEndsQuietly) {
   }
 }
 
-// A read that fails (a directory opens but cannot be read) ends the run with
-// code 2 and a line naming the file; nothing reaches standard output.
+// A read that fails (the process's own memory at address 0 opens but cannot
+// be read) ends the run with code 2 and a line naming the file; nothing
+// reaches standard output.
 TEST_P(PrefixerTest, FailedReadEndsWithCode2) {
-  std::string subdir = PathOf("folder");
-  ASSERT_EQ(mkdir(subdir.c_str(), 0755), 0);
-  RunResult r = Run({subdir, "P"});
+  const std::string unreadable = "/proc/self/mem";
+  RunResult r = Run({unreadable, "P"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_NE(r.err.find(subdir), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(unreadable), std::string::npos) << r.err;
   EXPECT_EQ(r.err.back(), '\n');
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
 }

@@ -42,24 +42,38 @@ struct BaseCase {
   std::string base;
   int exitCode;
   std::string message;  // "" when the walk is expected
+  std::string walked;   // the base as the report names it
 };
 
+// The base is the directory the person named, reached as cd reaches it: a
+// link to a directory counts however it is typed, a link to a file does not.
 TEST(SkorviBasePath, CutAtTheFirstSemicolonAndMustBeADirectory) {
   const BaseCase cases[] = {
-      {"missing;fonts", 2, "skorvi: There is no directory missing\r\n"},
-      {"missing;fonts;more", 2, "skorvi: There is no directory missing\r\n"},
-      {"plain.txt", 2, "skorvi: There is no directory plain.txt\r\n"},
-      {"fonts;missing", 0, ""},
-      {"fonts;", 0, ""},
+      {"missing;fonts", 2, "skorvi: There is no directory missing\r\n", ""},
+      {"missing;fonts;more", 2, "skorvi: There is no directory missing\r\n", ""},
+      {"plain.txt", 2, "skorvi: There is no directory plain.txt\r\n", ""},
+      {"plainlnk", 2, "skorvi: There is no directory plainlnk\r\n", ""},
+      {"fonts;missing", 0, "", "fonts"},
+      {"fonts;", 0, "", "fonts"},
+      {"baselnk", 0, "", "baselnk"},
+      {"BASELNK", 0, "", "baselnk"},
+      {"./baselnk", 0, "", "baselnk"},
+      {"baselnk/", 0, "", "baselnk"},
+      {"baselnk\\", 0, "", "baselnk"},
+      {"c:baselnk", 0, "", "baselnk"},
+      {"c:fonts", 0, "", "fonts"},
   };
   for (const BaseCase& c : cases) {
     SkorviTree tree;
     tree.File("fonts/pixel.lj/300dpi/pic.pk");
     tree.File("plain.txt");
+    tree.Link("fonts", "baselnk");
+    tree.Link("plain.txt", "plainlnk");
     RunResult run = tree.Run({c.base, "pixel.*", "pic.pk"});
     EXPECT_EQ(run.exitCode, c.exitCode) << c.base;
     if (c.message.empty()) {
-      EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk")) << c.base;
+      EXPECT_EQ(run.out, tree.Removed(c.walked + "/pixel.lj/300dpi", "pic.pk")) << c.base;
+      EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk")) << c.base;
     } else {
       EXPECT_EQ(run.out, c.message) << c.base;
       EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk")) << c.base;
@@ -74,6 +88,17 @@ TEST(SkorviBasePath, AbsoluteBasePathFromAnywhere) {
   RunResult run = tree.Run({tree.Path("fonts"), "pixel.*", "pic.pk"}, "elsewhere");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk"));
+}
+
+// A drive alone is that drive's current directory, as on DOS.
+TEST(SkorviBasePath, ADriveAloneIsItsCurrentDirectory) {
+  for (const char* drive : {"c:", "C:"}) {
+    SkorviTree tree;
+    tree.File("fonts/pixel.lj/300dpi/pic.pk");
+    RunResult run = tree.Run({drive, "pixel.*", "pic.pk"}, "fonts");
+    EXPECT_EQ(run.exitCode, 0) << drive;
+    EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic.pk")) << drive;
+  }
 }
 
 // pic.pk lies at every depth around and below the base path, and a plain
@@ -169,20 +194,23 @@ TEST(SkorviWalk, ReportLineAndCaseInsensitiveNames) {
   EXPECT_TRUE(run.out == lj + cx || run.out == cx + lj) << run.out;
 }
 
-// A Unix path may be longer than any DOS path: the line then names the
-// directory from the base path as typed rather than leave it out.
+// A Unix path may be longer than any DOS path: the line has the same form
+// as every other, from the root, however the base was typed.
 TEST(SkorviWalk, ReportBelowAPathTooLongForDos) {
-  SkorviTree tree;
   const std::string base = "fonts/longname/longname/longname/longname";
-  tree.File(base + "/pixel.lj/300dpi/pic.pk");
-  tree.File("fonts/pixel.lj/300dpi/pic.pk");
-  ASSERT_GT(tree.Path(base + "/pixel.lj/300dpi").size(), 64u);
+  for (const std::string& typed :
+       std::vector<std::string>{base, base + "/", "./" + base + "/", "fonts\\longname\\longname\\longname\\longname\\"}) {
+    SkorviTree tree;
+    tree.File(base + "/pixel.lj/300dpi/pic.pk");
+    tree.File("fonts/pixel.lj/300dpi/pic.pk");
+    ASSERT_GT(tree.Path(base + "/pixel.lj/300dpi").size(), 64u);
 
-  RunResult run = tree.Run({base, "pixel.*", "pic.pk"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out, base + "\\pixel.lj\\300dpi\\pic.pk removed\r\n");
-  EXPECT_FALSE(tree.Exists(base + "/pixel.lj/300dpi/pic.pk"));
-  EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+    RunResult run = tree.Run({typed, "pixel.*", "pic.pk"});
+    EXPECT_EQ(run.exitCode, 0) << typed;
+    EXPECT_EQ(run.out, tree.Removed(base + "/pixel.lj/300dpi", "pic.pk")) << typed;
+    EXPECT_FALSE(tree.Exists(base + "/pixel.lj/300dpi/pic.pk")) << typed;
+    EXPECT_TRUE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk")) << typed;
+  }
 }
 
 // A link to a directory is entered at neither level, and a link named like
@@ -236,14 +264,17 @@ TEST(SkorviWalk, ANameWithAPathDeletesNothingOnUnix) {
   EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
 }
 
-// The deletions are made, but their record is lost: the run must not end
-// as if all were well.
+// A record that cannot be written stops the walk before the next deletion:
+// of 300 matching directories, only the first loses its file.
 TEST(SkorviOutput, AFailedWriteEndsWithCodeFour) {
   SkorviTree tree;
-  tree.File("fonts/pixel.lj/300dpi/pic.pk");
+  for (int i = 0; i < 300; ++i) tree.File("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
   RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", "/dev/full");
   EXPECT_EQ(run.exitCode, 4);
   EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
+  int left = 0;
+  for (int i = 0; i < 300; ++i) left += tree.Exists("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
+  EXPECT_EQ(left, 299);
   RunResult usage = tree.Run({}, "", "/dev/full");
   EXPECT_EQ(usage.exitCode, 4);
 }

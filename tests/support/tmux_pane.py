@@ -10,10 +10,14 @@ WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
 
 
 class Pane:
-    def __init__(self, command, cwd):
+    def __init__(self, command, cwd, env=None, size=(80, 25)):
+        """env: variables set for the command (TERM among them); size: the
+        pane's columns and rows."""
         self.socket = "suitetest%d_%d" % (os.getpid(), time.monotonic_ns() % 1000000)
-        exports = "LANG=C.UTF-8 LC_ALL=C.UTF-8"
-        self.tmux("new-session", "-d", "-x", "80", "-y", "25", "-c", cwd,
+        environment = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+        environment.update(env or {})
+        exports = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in environment.items())
+        self.tmux("new-session", "-d", "-x", str(size[0]), "-y", str(size[1]), "-c", cwd,
                   "env %s sh -c %s" % (exports, shlex.quote(command)))
 
     def tmux(self, *args):

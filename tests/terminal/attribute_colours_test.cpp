@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -98,14 +99,38 @@ TEST(AttributeColours, EveryCombinationHasItsOwnPairWithinTheTerminal) {
   }
 }
 
-TEST(AttributeColours, MonochromeKeepsMenuRowsApart) {
+// As the PC's monochrome display shows them; every pair of the picker's
+// default attributes that meet on a screen looks different.
+TEST(AttributeColours, MonochromeAsTheMonochromeDisplay) {
   AttributeColours colours(ColourDepth::kNone, true);
-  CellLook item = colours.LookFor(0x1E);     // yellow on blue
-  CellLook current = colours.LookFor(0x70);  // black on light grey
-  EXPECT_FALSE(item.reverse);
-  EXPECT_TRUE(item.bold);
-  EXPECT_TRUE(current.reverse);
-  EXPECT_FALSE(colours.LookFor(0x07).reverse);
+  struct Case {
+    uint8_t attribute;
+    bool bold, blink, reverse, underline;
+  } cases[] = {
+      {0x07, false, false, false, false},  // the shell's screen
+      {0x70, false, false, true, false},   // menu rows, frame and title
+      {0x30, false, false, false, false},  // the current row
+      {0x1E, true, false, false, false},   // the edit field
+      {0x4E, true, false, false, false},   // the no-file box
+      {0x01, false, false, false, true},   {0x09, true, false, false, true},
+      {0x0F, true, false, false, false},   {0x78, true, false, true, false},
+      {0xF0, false, true, true, false},    {0x7F, true, false, false, false},
+      {0x11, false, false, false, false},
+  };
+  auto look = [](const CellLook& l) {
+    return std::vector<bool>{l.bold, l.blink, l.reverse, l.underline};
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(look(colours.LookFor(c.attribute)),
+              (std::vector<bool>{c.bold, c.blink, c.reverse, c.underline}))
+        << std::hex << int(c.attribute);
+  }
+  const uint8_t pairs[][2] = {{0x70, 0x30}, {0x70, 0x1E}, {0x30, 0x1E}, {0x70, 0x4E},
+                              {0x30, 0x4E}, {0x07, 0x70}, {0x07, 0x1E}, {0x07, 0x4E}};
+  for (const auto& pair : pairs) {
+    EXPECT_NE(look(colours.LookFor(pair[0])), look(colours.LookFor(pair[1])))
+        << std::hex << int(pair[0]) << " " << int(pair[1]);
+  }
   EXPECT_EQ(colours.PairCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 // Terminal keys as BIOS key words.
 #include "key_decoder.h"
+#include "key_reader.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -130,6 +131,93 @@ TEST(KeyDecoder, EscapeSequencesTheTerminalMayLack) {
     ASSERT_TRUE(BiosWordForCursesKey(found, &word)) << c.sequence + 1;
     EXPECT_EQ(word, c.word) << c.sequence + 1;
   }
+}
+
+// The terminal's input queue, scripted: bytes the reader has not taken stay
+// in it.
+class ScriptedBytes : public unixhost::ByteSource {
+ public:
+  explicit ScriptedBytes(const std::string& bytes) : bytes_(bytes) {}
+  int NextByte(int) override {
+    if (taken_ == bytes_.size()) return -1;
+    return static_cast<unsigned char>(bytes_[taken_++]);
+  }
+  std::string Left() const { return bytes_.substr(taken_); }
+
+ private:
+  std::string bytes_;
+  size_t taken_ = 0;
+};
+
+// One Read on the bytes: the key it gives (or none), and what stays queued.
+struct ReadCase {
+  const char* bytes;
+  bool key;
+  uint16_t word;
+  const char* left;
+};
+
+TEST(KeyReader, TakesOnlyTheBytesOfOneKey) {
+  const unixhost::SequenceTable table = {{"\033[A", 0x4800}, {"\033OA", 0x4800},
+                                         {"\033[1~", 0x4700}, {"\033[[A", 0x3B00},
+                                         {"\033Ow", 0x4700}};
+  const ReadCase cases[] = {
+      {"xyz", true, 0x2D78, "yz"},
+      {"\033[Az", true, 0x4800, "z"},
+      {"\033[1~\033[A", true, 0x4700, "\033[A"},
+      {"\033[[Ab", true, 0x3B00, "b"},
+      // Esc alone, and Esc followed by a key of its own.
+      {"\033", true, 0x011B, ""},
+      // The keypad in application mode, known or not to the description.
+      {"\033OMz", true, 0x1C0D, "z"},
+      {"\033Op", true, 0x5230, ""},
+      {"\033Ow", true, 0x4737, ""},
+      {"\033Ok", true, 0x4E2B, ""},
+      {"\033Oo", true, 0x352F, ""},
+      // Alt with a character, Alt-O and Alt-[ when nothing follows.
+      {"\033xz", true, 0x2D00, "z"},
+      {"\033A", true, 0x1E00, ""},
+      {"\0331", true, 0x7800, ""},
+      {"\033=", true, 0x8300, ""},
+      {"\033O", true, 0x1800, ""},
+      {"\033[", true, 0x1A00, ""},
+      // A sequence no PC key has is taken whole, never typed as letters.
+      {"\033[1;5Az", false, 0, "z"},
+      {"\033[200~x", false, 0, "x"},
+      // UTF-8 gathered into one key.
+      {"\xc3\xadz", true, 0x00A1, "z"},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+    ScriptedBytes source(c.bytes);
+    unixhost::KeyReader reader(true, table, 10);
+    uint16_t word = 0xFFFF;
+    unixhost::KeyReader::Result result = reader.Read(source, 0, &word);
+    if (c.key) {
+      EXPECT_EQ(result, unixhost::KeyReader::kKey);
+      EXPECT_EQ(word, c.word);
+    } else {
+      EXPECT_EQ(result, unixhost::KeyReader::kIgnored);
+    }
+    EXPECT_EQ(source.Left(), c.left);
+    EXPECT_FALSE(reader.HoldsByte());
+  }
+}
+
+// A byte taken to see whether a sequence goes on, that starts a key of its
+// own, is given back first: nothing typed is lost or merged.
+TEST(KeyReader, AKeyAfterEscIsKeptForTheNextRead) {
+  const unixhost::SequenceTable table = {{"\033[A", 0x4800}};
+  ScriptedBytes source("\033\033\033\r\033[\033[A");
+  unixhost::KeyReader reader(false, table, 10);
+  std::vector<int> words;
+  for (;;) {
+    uint16_t word;
+    unixhost::KeyReader::Result result = reader.Read(source, 0, &word);
+    if (result == unixhost::KeyReader::kNothing) break;
+    words.push_back(result == unixhost::KeyReader::kKey ? word : -1);
+  }
+  EXPECT_EQ(words, (std::vector<int>{0x011B, 0x011B, 0x011B, 0x1C0D, -1, 0x4800}));
 }
 
 }  // namespace

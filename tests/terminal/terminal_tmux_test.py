@@ -27,7 +27,16 @@ KEY_TABLE = [
     ("Enter", 13), ("Escape", 27), ("BSpace", 8), ("C-h", 8), ("Tab", 9),
     ("F1", -59), ("F2", -60), ("F3", -61), ("F4", -62), ("F5", -63),
     ("F6", -64), ("F7", -65), ("F8", -66), ("F9", -67), ("F10", -68),
+    # Alt with a letter: character 0 and the letter key's scan code.
+    ("M-x", -45), ("M-a", -30),
     ("a", 97), ("Z", 90), ("7", 55), ("%", 37),
+]
+
+# The keypad in application mode, whether or not the terminal's description
+# names its keys: the characters a PC's keypad gives.
+KEYPAD_TABLE = [
+    ("KPEnter", 13), ("KP7", 55), ("KP0", 48), ("KP+", 43), ("KP-", 45),
+    ("KP*", 42), ("KP/", 47), ("KP.", 46),
 ]
 
 
@@ -126,9 +135,9 @@ class TerminalTest(unittest.TestCase):
         self.assertNotIn("╔", text)
         return text
 
-    def type_key_table(self, pane):
+    def type_key_table(self, pane, table=KEY_TABLE):
         count = 0
-        for key, code in KEY_TABLE:
+        for key, code in table:
             count += 1
             pane.send(key)
             pane.wait_for(r"#%d KEY=%d\b" % (count, code), "key %s as %d" % (key, code))
@@ -145,6 +154,17 @@ class TerminalTest(unittest.TestCase):
                 pane.wait_for(r"STTY-DONE", "the end of the run")
                 self.assertIn("EXIT=0", pane.screen())
 
+    def test_keypad_under_terminals_that_put_it_in_application_mode(self):
+        # screen and tmux have no keypad entries (no kent): its Enter then
+        # arrives as ESC O M all the same.
+        for term in ("screen", "screen-256color", "tmux-256color", "xterm", "rxvt"):
+            with self.subTest(term=term):
+                pane, _ = self.start(env={"TERM": term})
+                self.type_key_table(pane, KEYPAD_TABLE)
+                pane.send("q")
+                pane.wait_for(r"STTY-DONE", "the end of the run")
+                self.assertIn("EXIT=0", pane.screen())
+
     def test_screen_keys_and_a_clean_end(self):
         pane, _ = self.start()
         text = pane.screen()
@@ -155,15 +175,14 @@ class TerminalTest(unittest.TestCase):
 
         count = self.type_key_table(pane)
 
-        # Esc straight after another key, and a letter straight after Esc:
-        # neither is swallowed nor merged into a sequence.
+        # Esc straight after another key, and a letter after Esc once Esc
+        # has been seen: neither is swallowed nor merged into a sequence.
         pane.send("x", "Escape")
         pane.wait_for(r"#%d KEY=27\b" % (count + 2), "Esc after x")
         pane.send("Escape")
+        pane.wait_for(r"#%d KEY=27\b" % (count + 3), "Esc alone")
         pane.send("y")
-        match = pane.wait_for(r"#(%d|%d) KEY=(27|121)\b" % (count + 3, count + 4), "Esc then y")
-        if match.group(2) == "27":
-            pane.wait_for(r"#%d KEY=121\b" % (count + 4), "y after Esc")
+        pane.wait_for(r"#%d KEY=121\b" % (count + 4), "y after Esc")
         count += 4
 
         # A typed Czech letter comes back as its code-page byte.

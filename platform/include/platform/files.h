@@ -45,10 +45,17 @@ const uint16_t kFullDirSize = 68;  // 67 characters and NUL
 const uint16_t kBareDirSize = 64;  // the path and NUL
 
 // Drive 0 = current, 1 = A:. Letter, ":", "\" and the path without leading or
-// trailing backslash; only the first three at the root or when refused.
-void FullCurrentDir(uint8_t drive, char* out /* kFullDirSize */);
+// trailing backslash; only the first three at the root or when refused. The
+// status tells a refusal from the root: a host whose directories may lie
+// deeper than a DOS path refuses one that BareCurrentDir cannot hold.
+uint16_t FullCurrentDir(uint8_t drive, char* out /* kFullDirSize */);
 // The path without drive letter and leading backslash (empty at the root).
 uint16_t BareCurrentDir(uint8_t drive, char* out /* kBareDirSize */);
+// The current directory of the current drive in the same form, into a buffer
+// of size bytes: a host whose paths may be longer than a DOS path gives them
+// whole where they fit, and refuses a longer one whole. On DOS it is
+// BareCurrentDir (0).
+uint16_t LongBareCurrentDir(char* out, uint16_t size);
 uint16_t ChangeDir(const char* path);
 uint8_t CurrentDrive();  // 0 = A:
 void SelectDrive(uint8_t drive);
