@@ -1,6 +1,9 @@
 // Reading the picker's command line into PickerSettings.
 #include <platform/process.h>
 
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#endif
 #include "picker_settings.h"
 #include "text_output.h"
 #include "text_routines.h"
@@ -108,6 +111,9 @@ RunStatus ParseOption(const ShortText<255>& option) {
   switch (letter) {
     case 'i':
       s.InitialName.Assign(value);
+#if PLATFORM_LONG_NAMES
+      LongInitialName.Assign(value);
+#endif
       return kRunGoesOn;
     case 'm':
       s.ModeLetters.Assign(value);

@@ -3,6 +3,7 @@
 #include <platform/files.h>
 #include <platform/process.h>
 
+#include "command_pieces.h"
 #include "picker_settings.h"
 #include "text_output.h"
 #include "text_routines.h"
@@ -49,10 +50,6 @@ bool SplitSelectedName(NameParts& parts) {
   return true;
 }
 
-bool HasFlag(const ShortText<4>& flags, char lower) {
-  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
-}
-
 // The insert for the flag letters, in the fixed order drive, path, name,
 // extension, whatever the order of the letters.
 void BuildInsert(const ShortText<4>& flags, const NameParts& parts, ShortText<79>& insert) {
@@ -63,34 +60,14 @@ void BuildInsert(const ShortText<4>& flags, const NameParts& parts, ShortText<79
   if (HasFlag(flags, 'e')) insert.Append(parts.ext);
 }
 
-// Takes the text before the first ";" off the template (all of it when
-// there is none).
-void TakePiece(ShortText<255>& piece) {
-  ShortText<255>& commands = PickerSettings.CommandTemplate;
-  uint8_t semicolon = commands.Find(';');
-  if (semicolon == 0) {
-    piece.Assign(commands);
-    commands.Clear();
-  } else {
-    piece.Assign(commands.Chars, static_cast<uint16_t>(semicolon - 1));
-    commands.Delete(1, semicolon);
-  }
-}
-
 // "+" to blanks, then the first bracket pair expanded. False when a bracket
 // stands alone or the pair is reversed.
 bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
-  for (uint8_t i = 0; i < piece.Length; ++i) {
-    if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
-  }
-  uint8_t open = piece.Find('[');
-  uint8_t close = piece.Find(']');
-  if (open == 0 && close == 0) return true;
-  if (open == 0 || close == 0 || open > close) return false;
-
+  uint8_t open;
+  uint8_t close;
   ShortText<4> flags;
-  flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
-  if (flags.Length == 0) flags.Assign("NE");
+  if (!FindBracketPair(piece, open, close, flags)) return false;
+  if (open == 0) return true;
   ShortText<79> insert;
   BuildInsert(flags, parts, insert);
   piece.Delete(open, static_cast<uint16_t>(close - open + 1));
@@ -102,17 +79,11 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
 
 RunStatus WriteCommands() {
   NameParts parts;
-  if (!SplitSelectedName(parts)) {
-    WriteStderrLine("tamarlin: the current directory is too deep for a DOS path");
-    return kRunDirTooDeep;
-  }
+  if (!SplitSelectedName(parts)) return DirTooDeep();
   ShortText<255> piece;
   while (PickerSettings.CommandTemplate.Length > 0) {
     TakePiece(piece);
-    if (!ExpandPiece(piece, parts)) {
-      RunStatus status = WriteLine("Error in command: ", piece.Chars, piece.Length);
-      return status != kRunGoesOn ? status : kRunEndsWithMessage;
-    }
+    if (!ExpandPiece(piece, parts)) return CommandError(piece);
     if (piece.Length > 0) {
       RunStatus status = WriteLine("", piece.Chars, piece.Length);
       if (status != kRunGoesOn) return status;

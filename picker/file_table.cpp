@@ -3,6 +3,9 @@
 #include <platform/files.h>
 #include <platform/process.h>
 
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#endif
 #include "picker_settings.h"
 #include "text_routines.h"
 
@@ -35,11 +38,6 @@ void StoreFoundName(const char* found) {
   MoveDotToColumnNine(name);
   ++FileCount;
   TableEntry(FileCount).Assign(FitToWidth(name, 12));
-}
-
-bool KeepsDirectoryOrder() {
-  const ShortText<4>& mode = PickerSettings.ModeLetters;
-  return mode.Find('s') != 0 || mode.Find('S') != 0;
 }
 
 // The first entry whose first characters are InitialName; 1 when none is.
@@ -103,6 +101,10 @@ void SortTable() {
 }
 
 RunStatus BuildFileTable(const ShortText<79>& mask) {
+#if PLATFORM_LONG_NAMES
+  ReadLongNameModes();
+  if (LongNameMode) return BuildLongNameTable(mask);
+#endif
   FileCount = 0;
   CurrentIndex = 1;
   void* block = GetBlock(kFileTableBytes);

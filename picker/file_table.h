@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "picker_settings.h"
 #include "run_status.h"
 #include "short_text.h"
 
@@ -33,6 +34,12 @@ inline NameEntry& TableEntry(int16_t k) {
 // the first entry it begins current. The search stops at the 1000th name.
 // kRunHeapOverflow when the block cannot be had.
 RunStatus BuildFileTable(const ShortText<79>& mask);
+
+// Whether ModeLetters asks for the directory's own order ("s" or "S").
+inline bool KeepsDirectoryOrder() {
+  const ShortText<4>& mode = PickerSettings.ModeLetters;
+  return mode.Find('s') != 0 || mode.Find('S') != 0;
+}
 
 // Entries 1..FileCount in ascending byte order.
 void SortTable();

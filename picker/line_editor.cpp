@@ -4,6 +4,10 @@
 
 #include "file_table.h"
 #include "key_input.h"
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#include "name_cells.h"
+#endif
 #include "picker_settings.h"
 #include "screen_window.h"
 #include "screens.h"
@@ -97,7 +101,16 @@ RunStatus MenuFromEditor() {
     gKey = kKeyRunEnding;
   } else if (result == kKeyEnter) {
     gKey = kKeyEnter;
-    gEditText.Assign(TableEntry(CurrentIndex));
+#if PLATFORM_LONG_NAMES
+    if (LongNameMode) {
+      // Shown through the code page; the caller takes the name itself from
+      // the table.
+      LongName name = LongEntry(CurrentIndex);
+      CellsOfName(name.Chars, name.Length, gEditText);
+      ChoseFromTable = true;
+    } else
+#endif
+      gEditText.Assign(TableEntry(CurrentIndex));
     gEnding = true;
   }
   return kRunGoesOn;

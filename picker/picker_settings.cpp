@@ -1,5 +1,8 @@
 #include "picker_settings.h"
 
+#if PLATFORM_LONG_NAMES
+#include "long_name_table.h"
+#endif
 #include "text_output.h"
 
 PickerSettingsRecord PickerSettings;
@@ -45,4 +48,9 @@ void SetDefaults() {
   s.EditWidth = 12;
   s.EditTitle.Clear();
   s.MenuRows = 10;
+#if PLATFORM_LONG_NAMES
+  LongInitialName.Clear();
+  LongSelectedName.Clear();
+  ChoseFromTable = false;
+#endif
 }

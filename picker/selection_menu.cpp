@@ -5,18 +5,29 @@
 
 #include "file_table.h"
 #include "key_input.h"
+#if PLATFORM_LONG_NAMES
+#include "long_name_menu.h"
+#include "long_name_table.h"
+#endif
 #include "picker_settings.h"
 #include "screen_window.h"
 #include "screens.h"
 #include "text_routines.h"
 
 int16_t CurrentRow = 1;
-ShortText<12> SearchPrefix;
+SearchText SearchPrefix;
 
 void DrawMenuRow(int16_t r, int16_t i, uint8_t a) {
   ShortText<255> row;
   row.Assign(" ", 1);
-  row.Append(FitToWidth(TableEntry(i), PickerSettings.NameWidth));
+#if PLATFORM_LONG_NAMES
+  if (LongNameMode) {
+    ShortText<255> cells;
+    LongRowCells(i, PickerSettings.NameWidth, cells);
+    row.Append(cells);
+  } else
+#endif
+    row.Append(FitToWidth(TableEntry(i), PickerSettings.NameWidth));
   row.Append(' ');
   WriteTextAt(1, static_cast<uint8_t>(r), row, a);
 }
@@ -42,7 +53,12 @@ void RedrawMenu(int16_t n) {
   } else {
     // Column 1 holds the leading blank: the cursor stands under the last
     // typed character.
-    MoveCursor(static_cast<uint8_t>(SearchPrefix.Length + 1), static_cast<uint8_t>(CurrentRow));
+    int16_t column = static_cast<int16_t>(SearchPrefix.Length + 1);
+#if PLATFORM_LONG_NAMES
+    // In the last cell of a cut long name when the prefix goes past it.
+    if (LongNameMode) column = MinOf(column, static_cast<int16_t>(s.NameWidth + 1));
+#endif
+    MoveCursor(static_cast<uint8_t>(column), static_cast<uint8_t>(CurrentRow));
   }
   CurrentIndex = n;
 }
@@ -82,6 +98,9 @@ namespace {
 
 // Whether entry k begins with text, byte for byte.
 bool EntryBeginsWith(int16_t k, const ShortText<255>& text) {
+#if PLATFORM_LONG_NAMES
+  if (LongNameMode) return LongEntryBeginsWith(k, text);
+#endif
   const NameEntry& entry = TableEntry(k);
   if (text.Length > entry.Length) return false;
   for (uint8_t i = 0; i < text.Length; ++i) {
@@ -99,7 +118,15 @@ void SearchByPrefix(KeyCode key) {
     candidate.Assign(SearchPrefix);
   } else {
     candidate.Assign(SearchPrefix);
-    candidate.Append(LowerChar(static_cast<char>(key)));
+    // The table's entries are lower case; long names are compared without
+    // case as they stand.
+    char typed = static_cast<char>(key);
+#if PLATFORM_LONG_NAMES
+    if (LongNameMode) {
+      candidate.Append(typed);
+    } else
+#endif
+      candidate.Append(LowerChar(typed));
   }
   for (int16_t k = 1; k <= FileCount; ++k) {
     if (EntryBeginsWith(k, candidate)) {
@@ -179,6 +206,9 @@ RunStatus RunMenu(KeyCode& result) {
   }
   s.MenuRows = MinOf(FileCount, s.MenuRows);
   if (s.ModeLetters.Find('e') != 0) s.NameWidth = 8;
+#if PLATFORM_LONG_NAMES
+  if (LongNameMode) s.NameWidth = LongNameColumnWidth(s.NameWidth, s.MenuLeft);
+#endif
 
   if (!OpenScreenWindow(gMenuWindow, s.MenuLeft, s.MenuTop,
                         static_cast<int16_t>(s.MenuLeft + s.NameWidth + 3),
@@ -230,6 +260,10 @@ RunStatus RunMenu(KeyCode& result) {
         break;
       default:
         if (key > kKeySpace) SearchByPrefix(key);
+#if PLATFORM_LONG_NAMES
+        // Long names hold blanks: one goes on a search already begun.
+        if (LongNameMode && key == kKeySpace && SearchPrefix.Length > 0) SearchByPrefix(key);
+#endif
         break;
     }
   }

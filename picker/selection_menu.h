@@ -14,8 +14,15 @@
 // The window row (1-based) that shows the current entry.
 extern int16_t CurrentRow;
 
-// The prefix typed so far in this menu run.
-extern ShortText<12> SearchPrefix;
+// The prefix typed so far in this menu run. No entry holds more than 12
+// characters, so a longer prefix never matches; long names may take it on
+// to the longest name.
+#if PLATFORM_LONG_NAMES
+typedef ShortText<255> SearchText;
+#else
+typedef ShortText<12> SearchText;
+#endif
+extern SearchText SearchPrefix;
 
 // Row r shows " " + entry i cut or filled to NameWidth + " " in attribute a.
 void DrawMenuRow(int16_t r, int16_t i, uint8_t a);

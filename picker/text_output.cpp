@@ -20,12 +20,27 @@ void StartTextOutput() {
   gOutputFailed = false;
 }
 
-RunStatus WriteLine(const char* prefix, const char* chars, uint16_t count) {
+namespace {
+
+RunStatus WriteEndedLine(const char* prefix, const char* chars, uint16_t count,
+                         const char* lineEnd, uint16_t lineEndLength) {
   if (gOutputFailed) return kRunOutputFailed;
   bool ok = WriteStdout(prefix, TextLength(prefix)) && WriteStdout(chars, count) &&
-            WriteStdout("\r\n", 2) && FlushStdout();
+            WriteStdout(lineEnd, lineEndLength) && FlushStdout();
   if (ok) return kRunGoesOn;
   gOutputFailed = true;
   WriteStderrLine("tamarlin: cannot write to standard output");
   return kRunOutputFailed;
 }
+
+}  // namespace
+
+RunStatus WriteLine(const char* prefix, const char* chars, uint16_t count) {
+  return WriteEndedLine(prefix, chars, count, "\r\n", 2);
+}
+
+#if PLATFORM_LONG_NAMES
+RunStatus WriteUnixLine(const char* chars, uint16_t count) {
+  return WriteEndedLine("", chars, count, "\n", 1);
+}
+#endif

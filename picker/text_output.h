@@ -19,4 +19,9 @@ inline RunStatus WriteLine(const char* text) {
   return WriteLine(text, "", 0);
 }
 
+#if PLATFORM_LONG_NAMES
+// count characters, then LF alone: a command line of the Unix form.
+RunStatus WriteUnixLine(const char* chars, uint16_t count);
+#endif
+
 #endif

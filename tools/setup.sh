@@ -15,6 +15,7 @@ packages=(
   libncurses-dev
   tmux
   nasm dosbox python3
+  fzf
   "clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version"
   # manual pages, packages and their checks
   mandoc man-db groff-base dpkg-dev file lintian zip

@@ -145,6 +145,25 @@ bool ResolveDirPath(const std::string& start, const std::string& typed, std::str
   return true;
 }
 
+bool ResolveMaskDir(const char* mask, std::string& dir, const char*& pattern, bool& atRoot) {
+  if (!StripDrive(mask)) return false;
+  pattern = mask;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (IsSeparator(*c)) pattern = c + 1;
+  }
+  dir = ".";
+  if (pattern == mask) {
+    atRoot = CurrentDir() == "/";
+    return true;
+  }
+  const std::string start = IsSeparator(mask[0]) ? std::string("/") : CurrentDir();
+  if (start.empty()) return false;
+  std::string typed(mask, static_cast<size_t>(pattern - mask));
+  if (!ResolveDirPath(start, typed, dir)) return false;
+  atRoot = dir == "/";
+  return true;
+}
+
 const std::string& CurrentDir() {
   struct stat here;
   if (stat(".", &here) != 0) {

@@ -30,6 +30,12 @@ bool FindEntry(const std::string& dir, const std::string& name, std::string& fou
 // "." stays and ".." takes the lexical parent, as a shell's cd does.
 bool ResolveDirPath(const std::string& start, const std::string& typed, std::string& out);
 
+// Splits a DOS search mask (drive C: or none) into the host directory it
+// names and its last part. dir is "." for a mask without a directory part,
+// else the resolved absolute path; atRoot tells whether dir is "/". False
+// for another drive or a directory that cannot be found.
+bool ResolveMaskDir(const char* mask, std::string& dir, const char*& pattern, bool& atRoot);
+
 // The current directory as the person reached it, like the shell's PWD: an
 // absolute host path without "." or ".." parts. When the process's working
 // directory no longer is that directory (someone else changed it), the

@@ -180,23 +180,10 @@ uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, u
 uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord& record) {
   // A record holds one search: starting another ends the one it held.
   EndSearch(record);
-  if (!posixfiles::StripDrive(mask)) return kDosPathNotFound;
-  const char* pattern = mask;
-  for (const char* c = mask; *c != '\0'; ++c) {
-    if (posixfiles::IsSeparator(*c)) pattern = c + 1;
-  }
-  std::string dir = ".";
+  std::string dir;
+  const char* pattern;
   bool atRoot;
-  if (pattern == mask) {
-    atRoot = posixfiles::CurrentDir() == "/";
-  } else {
-    const std::string start =
-        posixfiles::IsSeparator(mask[0]) ? std::string("/") : posixfiles::CurrentDir();
-    if (start.empty()) return kDosPathNotFound;
-    std::string typed(mask, static_cast<size_t>(pattern - mask));
-    if (!posixfiles::ResolveDirPath(start, typed, dir)) return kDosPathNotFound;
-    atRoot = dir == "/";
-  }
+  if (!posixfiles::ResolveMaskDir(mask, dir, pattern, atRoot)) return kDosPathNotFound;
   std::vector<FoundEntry> found;
   uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, detail, found);
   if (status != 0) return status;

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "picker_settings.h"
+#include "build_table.h"
 #include "picker_test_support.h"
 #include "platform/files.h"
 #include "test_machine.h"
 
 namespace {
 
+using pickertest::BuildWith;
 using pickertest::Str;
 using pickertest::TempFolder;
 using pickertest::Text;
@@ -24,18 +26,6 @@ std::vector<std::string> TableEntries() {
   std::vector<std::string> entries;
   for (int16_t k = 1; k <= FileCount; ++k) entries.push_back(Str(TableEntry(k)));
   return entries;
-}
-
-// Defaults and the given options, then the table for mask in the current
-// directory.
-void BuildWith(const std::vector<std::string>& options, const std::string& mask = "*.*") {
-  testmachine::Reset();
-  std::vector<std::string> params = {mask};
-  params.insert(params.end(), options.begin(), options.end());
-  testmachine::SetParams(params);
-  SetDefaults();
-  ASSERT_EQ(ParseCommandLine(), kRunGoesOn);
-  ASSERT_EQ(BuildFileTable(PickerSettings.FileMask), kRunGoesOn);
 }
 
 struct TableCase {

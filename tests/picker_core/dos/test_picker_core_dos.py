@@ -41,6 +41,9 @@ class PickerCoreDosTest(ScenarioTest):
                 Case("tamarlin /p=1", keys=keys("Enter")),
                 # 8: an empty template writes nothing and still ends with 0.
                 Case("tamarlin *.TXT", keys=keys("Enter")),
+                # 9: the long-name letters mean nothing on DOS: the DOS form
+                # (lower case, blanks removed, drive and backslashes, CR LF).
+                Case("tamarlin *.TXT /m=lu /i=BETA /c=echo+[dpne];echo+[n]", keys=keys("Enter")),
             ])
 
     def case(self, i):
@@ -80,6 +83,10 @@ class PickerCoreDosTest(ScenarioTest):
     def test_empty_template(self):
         self.assertEqual(self.case(8).stdout, b"")
         self.assertEqual(self.case(8).exit_code, 0)
+
+    def test_long_name_letters_are_ignored(self):
+        self.assertEqual(self.case(9).stdout, b"echo C:\\\\beta.txt\r\necho beta\r\n")
+        self.assertEqual(self.case(9).exit_code, 0)
 
 
 if __name__ == "__main__":

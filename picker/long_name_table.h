@@ -1,0 +1,59 @@
+// The table in long-name mode (mode letter "l", or "u" which implies it), on
+// hosts with long names: every matching name spelled exactly as the
+// directory holds it. The names lie one after another in blocks of one
+// arena, each a length byte and its bytes, so 20 000 names of 40 bytes take
+// about a megabyte; an index of pointers in blocks of its own gives entry k.
+#ifndef PICKER_LONG_NAME_TABLE_H
+#define PICKER_LONG_NAME_TABLE_H
+
+#include <stdint.h>
+
+#include "run_status.h"
+#include "short_text.h"
+
+// The menu's numbers stay 16-bit: the most names one table holds.
+const int16_t kLongTableSlots = 32000;
+
+// The longest host path the Unix form writes, NUL included.
+const uint16_t kHostPathSize = 4096;
+
+// Set from ModeLetters before the table is built: "l" or "u" asked for long
+// names, "u" for the Unix form of the output.
+extern bool LongNameMode;
+extern bool UnixForm;
+void ReadLongNameModes();
+
+// /i as given, not cut to 8 characters; the long-name mode's initial name
+// and the editor's initial text there.
+extern ShortText<255> LongInitialName;
+// The choice in long-name mode (SelectedName holds at most 79 characters),
+// and whether it is a table entry (which lies in LongTableDir) rather than
+// text typed into the editor.
+extern ShortText<255> LongSelectedName;
+extern bool ChoseFromTable;
+// The directory the mask named, as an absolute host path without a final
+// "/" ("/" itself at the root): where every name in the table lies.
+extern char LongTableDir[kHostPathSize];
+
+// A name of the table: its bytes and how many.
+struct LongName {
+  const char* Chars;
+  uint8_t Length;
+};
+LongName LongEntry(int16_t k);
+
+// Fills the table from a long-name search with mask, stopping at the
+// kLongTableSlots-th name found, sorts it unless ModeLetters holds "s" or
+// "S" (ASCII letters folded, ties in byte order) and makes current the first
+// entry that starts with LongInitialName, ignoring case.
+RunStatus BuildLongNameTable(const ShortText<79>& mask);
+
+// Case ignored for ASCII letters; equal names then in byte order.
+bool LongNameLess(LongName a, LongName b);
+
+// The text from the last "." on, which the Unix form calls the extension;
+// none when there is no dot or the only one starts the name. The position
+// of that "." (the name's length when there is none).
+uint8_t ExtensionStart(const char* chars, uint8_t length);
+
+#endif

@@ -1,0 +1,44 @@
+// Long names are bytes, usually UTF-8. These routines read them a character
+// at a time: for the screen, whose code page holds a few hundred characters,
+// and for comparisons that ignore case.
+#ifndef PICKER_NAME_CELLS_H
+#define PICKER_NAME_CELLS_H
+
+#include <stdint.h>
+
+#include "short_text.h"
+
+// A byte that starts no valid UTF-8 sequence reads as this plus the byte, a
+// value that no character has, so it still compares only with itself.
+const uint32_t kInvalidByteBase = 0x110000;
+
+// Shown for a character the code page does not hold, for a control
+// character and for every invalid byte (■).
+const uint8_t kPlaceholderCell = 0xFE;
+// Shown in the last cell of a name that is too long for its column (►).
+const uint8_t kCutMarkCell = 0x10;
+
+// The character that starts at chars[i], i moved past it.
+uint32_t NextCharacter(const char* chars, uint16_t length, uint16_t& i);
+
+// The screen byte that shows the character, or the placeholder.
+uint8_t CellForCharacter(uint32_t character);
+
+// The character that a typed key byte (a screen byte) stands for.
+uint32_t CharacterForKey(uint8_t key);
+
+// Lower case for the letters of Latin-1 and Latin Extended-A, which hold
+// every letter of the screen's code page; anything else is returned as it is.
+uint32_t FoldCase(uint32_t character);
+
+// How many cells the name takes on the screen: one per character.
+uint16_t CellCount(const char* chars, uint16_t length);
+
+// The name as screen bytes, one a character, for the line editor, which
+// edits a byte a cell.
+void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells);
+// The characters of screen bytes in UTF-8, as the host names files: what
+// the editor's text names. Only placeholders do not come back as they were.
+void NameOfCells(const ShortText<255>& cells, ShortText<255>& name);
+
+#endif

@@ -1,0 +1,146 @@
+// The menu over long names: the name column's width inside the 80 columns,
+// the mark of a cut name, names shown through the screen's code page, the
+// search that ignores case beyond ASCII, and "e" hiding the last extension.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "long_name_table.h"
+#include "main_sequence.h"
+#include "name_cells.h"
+#include "screen_test_support.h"
+#include "screens.h"
+
+namespace {
+
+using screentest::KeyFeeder;
+using screentest::Seen;
+using screentest::TextIn;
+
+const int kFrameColumn = 39;  // the default corner, 0-based
+const int kFrameRow = 9;
+
+class LongMenu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "long-menu-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    screentest::FreshPicker();
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  // The files, then the table as "l" with the mode letters given builds it.
+  void Table(const std::vector<std::string>& names, const char* mode = "l") {
+    for (const std::string& name : names) std::ofstream(folder_ + "/" + name) << "x";
+    screentest::SetText(PickerSettings.ModeLetters, mode);
+    ReadLongNameModes();
+    ShortText<79> mask;
+    mask.Assign("*.*");
+    ASSERT_EQ(BuildLongNameTable(mask), kRunGoesOn);
+  }
+
+  std::vector<Seen> Run(const std::vector<int>& keys) {
+    KeyFeeder feeder(keys);
+    KeyCode result = 0;
+    EXPECT_EQ(RunMenu(result), kRunGoesOn);
+    return feeder.seen();
+  }
+
+  std::string folder_;
+  std::filesystem::path previous_;
+};
+
+TEST_F(LongMenu, TheColumnFitsTheLongestNameButNeverPassesColumnEighty) {
+  const std::string fifty = std::string(46, 'w') + ".tex";
+  Table({"short.tex", fifty});
+  std::vector<Seen> seen = Run({kKeyEsc});
+  // From column 40 there is room for 37 cells: the long name is cut, its
+  // last cell the mark, and the frame's right edge is column 80.
+  EXPECT_EQ(PickerSettings.NameWidth, 37);
+  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 2, 39),
+            " " + std::string(36, 'w') + static_cast<char>(kCutMarkCell) + " ");
+  EXPECT_EQ(screentest::CharIn(seen[0].screen, 79, kFrameRow + 1), 0xB3);  // │
+  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 1, 39),
+            " short.tex" + std::string(29, ' '));
+}
+
+TEST_F(LongMenu, ShortNamesKeepTheWidthOfToday) {
+  Table({"a.tex", "b.tex"}, "le");
+  Run({kKeyEsc});
+  EXPECT_EQ(PickerSettings.NameWidth, 8);
+}
+
+TEST_F(LongMenu, NamesAreDrawnThroughTheCodePage) {
+  // café and Řeka in the code page; € and a stray byte are not there.
+  Table({"caf\xC3\xA9.tex", "\xC5\x98" "eka.tex", "\xE2\x82\xAC" "uro.tex", "x\xFF.tex"});
+  std::vector<Seen> seen = Run({kKeyEsc});
+  const std::vector<std::string> rows = {
+      std::string("caf\x82.tex"),
+      std::string("x") + static_cast<char>(kPlaceholderCell) + ".tex  ",
+      std::string("\x9E") + "eka.tex",
+      std::string(1, static_cast<char>(kPlaceholderCell)) + "uro.tex",
+  };
+  for (size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 2, kFrameRow + 1 + static_cast<int>(r), 8),
+              rows[r])
+        << r;
+  }
+}
+
+TEST_F(LongMenu, SearchIgnoresCaseBeyondAsciiAndTakesBlanksOnceBegun) {
+  Table({"abc.tex", "caf\xC3\xA9 noir.tex", "caf\xC3\xA9.tex", "my notes.tex", "my thesis.tex"});
+  // É typed is the code page's 0x90; é in the name is found by it.
+  std::vector<Seen> seen = Run({'C', 'A', 'F', 0x90, ' ', kKeyEsc});
+  EXPECT_EQ(seen[4].currentIndex, 2);  // café noir.tex comes first
+  EXPECT_EQ(seen[5].currentIndex, 2);  // "café " goes on only there
+  EXPECT_EQ(seen[5].prefix, "CAF\x90 ");
+
+  seen = Run({' ', 'm', 'y', ' ', 't', kKeyEsc});
+  EXPECT_EQ(seen[1].prefix, "");  // a blank begins nothing
+  EXPECT_EQ(seen[5].currentIndex, 5);
+}
+
+TEST_F(LongMenu, ELetterHidesTheTextFromTheLastDot) {
+  Table({"a.b.tex", "makefile"}, "le");
+  std::vector<Seen> seen = Run({kKeyEsc});
+  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 1, 10), " a.b      ");
+  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 2, 10), " makefile ");
+}
+
+TEST_F(LongMenu, TheEditorEditsCellsAndGivesBackHostNames) {
+  Table({"caf\xC3\xA9 au lait.tex", "zebra.tex"});
+  PickerSettings.EditTop = 5;
+  PickerSettings.EditLeft = 1;
+  PickerSettings.EditWidth = 30;
+  screentest::SetText(LongInitialName, "caf\xC3\xA9");
+  // /i shows through the code page; End keeps it, and a typed é (0x82) and
+  // " x" follow.
+  KeyFeeder feeder({kKeyEnd, 0x82, ' ', 'x', kKeyEnter});
+  ASSERT_EQ(ChooseName(), kRunGoesOn);
+  EXPECT_EQ(TextIn(feeder.seen()[0].screen, 0, 4, 4), "caf\x82");
+  EXPECT_EQ(screentest::Str(LongSelectedName), "caf\xC3\xA9\xC3\xA9 x");
+  EXPECT_FALSE(ChoseFromTable);
+
+  // From the editor's menu the entry comes as the directory spells it.
+  screentest::FreshPicker();
+  Table({});
+  PickerSettings.EditTop = 5;
+  PickerSettings.EditLeft = 1;
+  KeyFeeder menu({kKeyDown, kKeyEnter});
+  ASSERT_EQ(ChooseName(), kRunGoesOn);
+  EXPECT_EQ(screentest::Str(LongSelectedName), "caf\xC3\xA9 au lait.tex");
+  EXPECT_TRUE(ChoseFromTable);
+}
+
+}  // namespace
