@@ -17,20 +17,24 @@ char LongTableDir[kHostPathSize];
 
 namespace {
 
-// Blocks from the picker's heap, which hands out at most 64 KiB at a time.
-const uint16_t kArenaBlockBytes = 60000;
-// Enough blocks for kLongTableSlots names of 255 bytes each.
+// Blocks from the picker's heap, which hands out at most 64 KiB at a time;
+// an offset inside one fits 16 bits.
+const uint16_t kArenaBlockBytes = 65535;
+// Enough blocks for kLongTableSlots names of 255 bytes each; their number
+// fits 8 bits.
 const uint16_t kMostArenaBlocks =
     static_cast<uint16_t>((static_cast<uint32_t>(kLongTableSlots) * 256 + kArenaBlockBytes - 1) /
                           kArenaBlockBytes);
-// Each index entry carries the name's first 8 bytes, letters folded, as one
-// number: most comparisons of the sort end there, without a visit to the
-// name itself somewhere in the arena.
-struct IndexEntry {
-  uint64_t Key;
-  const uint8_t* Name;  // its length byte
-};
-const int16_t kIndexBlockEntries = 2048;
+static_assert(kMostArenaBlocks <= 256, "an arena block's number fits 8 bits");
+// Each index entry is one number of 8 bytes, so that the index costs 8 bytes
+// a name: in its low 3 bytes where the name lies (arena block, offset in
+// it), in its top 5 bytes the name's 5 bytes after the prefix that every
+// name of the table shares, letters folded. Most comparisons of the sort end
+// there, without a visit to the name itself somewhere in the arena, also in
+// a folder of IMG_01234.jpg or "Chapter 12.tex" alike.
+typedef uint64_t IndexEntry;
+const int kKeyShift = 24;
+const int16_t kIndexBlockEntries = 4096;
 const int16_t kMostIndexBlocks = (kLongTableSlots + kIndexBlockEntries - 1) / kIndexBlockEntries;
 const uint16_t kIndexBlockBytes = kIndexBlockEntries * sizeof(IndexEntry);
 
@@ -48,14 +52,18 @@ uint8_t FoldAscii(uint8_t c) {
   return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + 32) : c;
 }
 
-// Shorter names get zeros, which no name holds: a name before its
-// continuations, as LongNameLess has it.
-uint64_t SortKey(const char* name, uint16_t length) {
+// The number of first bytes, letters folded, that every name stored so far
+// shares.
+uint8_t gSharedLength = 0;
+
+// The bytes after the shared prefix; shorter names get zeros, which no name
+// holds: a name before its continuations, as LongNameLess has it.
+uint64_t SortKey(const char* name, uint8_t length) {
   uint64_t key = 0;
-  for (uint16_t i = 0; i < 8; ++i) {
+  for (uint16_t i = gSharedLength; i < gSharedLength + 8 - kKeyShift / 8; ++i) {
     key = key << 8 | (i < length ? FoldAscii(static_cast<uint8_t>(name[i])) : 0u);
   }
-  return key;
+  return key << kKeyShift;
 }
 
 bool StoreName(const char* name, uint16_t length) {
@@ -75,22 +83,44 @@ bool StoreName(const char* name, uint16_t length) {
   uint8_t* entry = gArena[gArenaBlocks - 1] + gArenaUsed;
   entry[0] = static_cast<uint8_t>(length);
   memcpy(entry + 1, name, length);
+  uint32_t place = static_cast<uint32_t>(gArenaBlocks - 1) << 16 | gArenaUsed;
   gArenaUsed = static_cast<uint16_t>(gArenaUsed + 1 + length);
-  IndexSlot(k) = IndexEntry{SortKey(name, length), entry};
+  IndexSlot(k) = place;
+  if (k == 1) {
+    gSharedLength = static_cast<uint8_t>(length);
+  } else {
+    const uint8_t* first = gArena[0] + 1;
+    uint8_t shared = 0;
+    while (shared < gSharedLength && shared < length &&
+           FoldAscii(first[shared]) == FoldAscii(static_cast<uint8_t>(name[shared]))) {
+      ++shared;
+    }
+    gSharedLength = shared;
+  }
   FileCount = k;
   return true;
 }
 
-LongName NameOf(const IndexEntry& entry) {
-  LongName name = {reinterpret_cast<const char*>(entry.Name + 1), entry.Name[0]};
+LongName NameOf(IndexEntry entry) {
+  const uint8_t* at = gArena[entry >> 16 & 0xFF] + (entry & 0xFFFF);
+  LongName name = {reinterpret_cast<const char*>(at + 1), at[0]};
   return name;
 }
 
-bool EntryLess(const IndexEntry& a, const IndexEntry& b) {
-  if (a.Key != b.Key) return a.Key < b.Key;
+bool EntryLess(IndexEntry a, IndexEntry b) {
+  if (a >> kKeyShift != b >> kKeyShift) return a < b;
   // The partition meets its own pivot once a pass: no need to read it.
-  if (a.Name == b.Name) return false;
+  if (a == b) return false;
   return LongNameLess(NameOf(a), NameOf(b));
+}
+
+// Once every name is in: the keys after the prefix they all share.
+void KeySlots() {
+  for (int16_t k = 1; k <= FileCount; ++k) {
+    IndexEntry& slot = IndexSlot(k);
+    LongName name = NameOf(slot);
+    slot = SortKey(name.Chars, name.Length) | (slot & ((1u << kKeyShift) - 1));
+  }
 }
 
 void SwapSlots(int16_t a, int16_t b) {
@@ -196,7 +226,10 @@ RunStatus BuildLongNameTable(const ShortText<79>& mask) {
     }
     EndLongNameSearch(search);
   }
-  if (!KeepsDirectoryOrder() && FileCount >= 2) SortSlots(1, FileCount);
+  if (!KeepsDirectoryOrder() && FileCount >= 2) {
+    KeySlots();
+    SortSlots(1, FileCount);
+  }
   for (int16_t k = 1; k <= FileCount; ++k) {
     if (StartsWithIgnoringCase(LongEntry(k), LongInitialName)) {
       CurrentIndex = k;

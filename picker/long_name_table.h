@@ -2,7 +2,8 @@
 // hosts with long names: every matching name spelled exactly as the
 // directory holds it. The names lie one after another in blocks of one
 // arena, each a length byte and its bytes, so 20 000 names of 40 bytes take
-// about a megabyte; an index of pointers in blocks of its own gives entry k.
+// about a megabyte; an index of 8 bytes a name in blocks of its own gives
+// entry k.
 #ifndef PICKER_LONG_NAME_TABLE_H
 #define PICKER_LONG_NAME_TABLE_H
 

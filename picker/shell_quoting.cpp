@@ -21,10 +21,16 @@ bool IsShellPlain(char c) {
   }
 }
 
+// Besides the characters that redirect, pipe, escape or expand, a batch
+// line parts a command's arguments at ';', ',' and '=' as at a blank:
+// "del a;b.tex" would delete "a" and "b.tex", never the file "a;b.tex".
 bool IsBatchSpecial(char c) {
   switch (c) {
     case ' ':
     case '\t':
+    case ';':
+    case ',':
+    case '=':
     case '&':
     case '|':
     case '<':

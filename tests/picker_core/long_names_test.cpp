@@ -58,12 +58,23 @@ TEST(LongNameTable, OnlyLowerCaseLAndUTurnItOn) {
 }
 
 TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
+  // Each folder in its sorted order. The sort looks first at the few bytes
+  // after the prefix all names share: the second folder's names differ only
+  // past it, in case alone, or by ending there.
+  const std::vector<std::string> sortedFolders[] = {
+      {"_x.tex", "A.TEX", "a.tex", "B.tex", "b.tex", "Chapter1.tex", "chapter10.tex"},
+      {"IMG_2024-05-01", "IMG_2024-05-01 10.JPG", "IMG_2024-05-01 10.jpg", "img_2024-05-01 10.jpg",
+       "IMG_2024-05-01 9.jpg", "IMG_2024-05-01a.jpg", "IMG_2024-05-02.jpg", "img_2024-05-02.jpg~"},
+  };
+  for (const std::vector<std::string>& sorted : sortedFolders) {
+    TempFolder folder;
+    for (auto name = sorted.rbegin(); name != sorted.rend(); ++name) folder.AddFile(*name);
+    BuildWith({"/m=l"});
+    EXPECT_EQ(LongEntries(), sorted);
+  }
+
   TempFolder folder;
   folder.AddFiles({"b.tex", "B.tex", "a.tex", "A.TEX", "chapter10.tex", "Chapter1.tex", "_x.tex"});
-  BuildWith({"/m=l"});
-  EXPECT_EQ(LongEntries(), (std::vector<std::string>{"_x.tex", "A.TEX", "a.tex", "B.tex", "b.tex",
-                                                     "Chapter1.tex", "chapter10.tex"}));
-
   std::vector<std::string> directoryOrder;
   DIR* listing = opendir(".");
   while (const struct dirent* item = readdir(listing)) {
@@ -181,6 +192,8 @@ TEST(LongOutput, DosFormQuotesWhatABatchFileWouldMisread) {
           {"100%.tex", true, "set+MAIN=[]", "set MAIN=\"100%%.tex\"\r\n", kOk},
           {"a&b|c<d>e^f(g).tex", true, "[]", "\"a&b|c<d>e^f(g).tex\"\r\n", kOk},
           {"say\"hi\".tex", true, "[]", "\"say\"^\"\"hi\"^\"\".tex\"\r\n", kOk},
+          // ";", "," and "=" part a command's arguments as a blank does.
+          {"a;b,c=d.tex", true, "del+[dpne]", "del \"{dos}a;b,c=d.tex\"\r\n", kOk},
           {"verylongfilename.tex", true, "[n]", "verylongfilename\r\n", kOk},
           {"c:\\tex\\Foo Bar.TeX", false, "[d];[p];[n];[e]",
            "c:\r\n\\tex\\\r\n\"Foo Bar\"\r\n.TeX\r\n", kOk},

@@ -27,6 +27,7 @@ NAMES = [
     ("a&b.tex", "a&"),
     ("x^y.tex", "x"),
     ("p>q|r<s.tex", "p"),
+    ("k;l,m=n.tex", "k"),
     ("Chapter1.tex", "C"),
 ]
 
