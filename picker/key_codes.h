@@ -21,6 +21,10 @@ const KeyCode kKeyDown = -80;
 const KeyCode kKeyPgDn = -81;
 const KeyCode kKeyDel = -83;
 
+// Not a key: the mouse's left button was clicked (where a screen acts on it).
+// No key gives 0: the BIOS word 0 is Ctrl-Break.
+const KeyCode kKeyMouseClick = 0;
+
 // Not a key: the run is ending (Ctrl-Break, or a failure the host or the
 // heap reported). Every key loop leaves at once on it, without restoring
 // the screen, so that the program can return its exit code.

@@ -3,12 +3,12 @@
 #include <platform/console.h>
 
 #include "file_table.h"
-#include "key_input.h"
 #if PLATFORM_LONG_NAMES
 #include "long_name_table.h"
 #include "name_cells.h"
 #endif
 #include "picker_settings.h"
+#include "screen_input.h"
 #include "screen_window.h"
 #include "screens.h"
 #include "text_routines.h"
@@ -37,6 +37,35 @@ void TypeCharacter(char c) {
   }
   gEditText.Insert(static_cast<uint8_t>(gEditPos), &c, 1);
   gEditPos = MinOf(static_cast<int16_t>(gEditPos + 1), gFieldWidth);
+}
+
+// A click on the field puts the cursor on that character, or after the
+// text when it lies beyond; false for any other place.
+bool PlaceCursorAt(const ScreenInput& click) {
+  uint8_t x, y;
+  if (!ClickInWindow(click, x, y) || x <= gLabelWidth || x > gLabelWidth + gFieldWidth) {
+    return false;
+  }
+  gEditPos =
+      MinOf(static_cast<int16_t>(x - gLabelWidth), static_cast<int16_t>(gEditText.Length + 1));
+  return true;
+}
+
+// The next key into gKey; a click that moved the cursor comes back as
+// kKeyMouseClick, so that it, too, parts two Esc keys. Other mouse events
+// change nothing.
+void ReadEditorInput() {
+  for (;;) {
+    ScreenInput input = ReadScreenInput();
+    if (input.Kind == kInputKey) {
+      gKey = input.Key;
+      return;
+    }
+    if (input.Kind == kInputClick && PlaceCursorAt(input)) {
+      gKey = kKeyMouseClick;
+      return;
+    }
+  }
 }
 
 // Acts on gKey; previous is the key handled before it.
@@ -151,8 +180,9 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   gEnding = false;
 
   ShowField();
-  gKey = ReadKeyCode();
-  // Typing replaces the initial text; a cursor key as the first key edits it.
+  ReadEditorInput();
+  // Typing replaces the initial text; a cursor key or a click as the first
+  // key edits it.
   if (gKey >= kKeySpace) gEditText.Clear();
   for (;;) {
     if (gKey == kKeyRunEnding) {
@@ -169,7 +199,7 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
     ShowField();
     previous = gKey;
     if (gEnding) break;
-    gKey = ReadKeyCode();
+    ReadEditorInput();
   }
 
   CloseScreenWindow(window, labelled);

@@ -10,6 +10,7 @@
 #include "name_cells.h"
 #endif
 #include "picker_settings.h"
+#include "screen_input.h"
 #include "screens.h"
 
 #if PLATFORM_LONG_NAMES
@@ -44,6 +45,7 @@ RunStatus ChooseLongName() {
 #endif
 
 RunStatus ChooseName() {
+  StartScreenInput();
 #if PLATFORM_LONG_NAMES
   if (LongNameMode) return ChooseLongName();
 #endif

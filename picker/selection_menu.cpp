@@ -10,6 +10,7 @@
 #include "long_name_table.h"
 #endif
 #include "picker_settings.h"
+#include "screen_input.h"
 #include "screen_window.h"
 #include "screens.h"
 #include "text_routines.h"
@@ -186,13 +187,31 @@ RunStatus ShowNoFileBox(KeyCode& key) {
   FrameCharsOfStyle(kDoubleLineStyle, frame);
   DrawFrame("", 0, frame, s.MessageAttr, s.MessageAttr);
   WriteTextAt(1, 1, message, s.MessageAttr);
-  key = ReadKeyCode();
+  // A key or a click ends it; the wheel does not.
+  ScreenInput input;
+  do {
+    input = ReadScreenInput();
+  } while (input.Kind == kInputWheel);
+  key = input.Kind == kInputKey ? input.Key : kKeyMouseClick;
   if (key == kKeyRunEnding) {
     AbandonScreenWindow(box);
     return kRunGoesOn;
   }
   CloseScreenWindow(box, true);
   return kRunGoesOn;
+}
+
+bool ActOnMenuMouse(const ScreenInput& input) {
+  if (input.Kind == kInputWheel) {
+    MoveSelection(static_cast<int16_t>(-input.Notches));
+    return false;
+  }
+  uint8_t x, y;
+  // The window is the frame's inside, every row an entry.
+  if (!ClickInWindow(input, x, y)) return false;
+  if (y == CurrentRow) return true;
+  MoveSelection(static_cast<int16_t>(CurrentRow - y));
+  return false;
 }
 
 RunStatus RunMenu(KeyCode& result) {
@@ -222,7 +241,15 @@ RunStatus RunMenu(KeyCode& result) {
   KeyCode key = kKeyEsc;
   bool ending = false;
   while (!ending) {
-    key = ReadKeyCode();
+    ScreenInput input = ReadScreenInput();
+    if (input.Kind != kInputKey) {
+      if (ActOnMenuMouse(input)) {
+        key = kKeyEnter;
+        ending = true;
+      }
+      continue;
+    }
+    key = input.Key;
     switch (key) {
       case kKeyRunEnding:
         AbandonScreenWindow(gMenuWindow);

@@ -38,8 +38,15 @@ void MoveSelection(int16_t count);
 // jumps to the first entry that begins with it; nothing when none does.
 void SearchByPrefix(KeyCode key);
 
-// The framed message that no file matched FileMask, until a key. key is
-// the key that closed it (kKeyRunEnding when the run is ending).
+// A click or a wheel turn in the menu: the wheel moves a row a notch as
+// Up and Down do; a click on a row makes its entry current as a move does,
+// and on the current row chooses it (true); elsewhere a click does nothing.
+struct ScreenInput;
+bool ActOnMenuMouse(const ScreenInput& input);
+
+// The framed message that no file matched FileMask, until a key or a
+// click. key is the key that closed it (kKeyMouseClick for a click,
+// kKeyRunEnding when the run is ending).
 RunStatus ShowNoFileBox(KeyCode& key);
 
 #endif

@@ -1,6 +1,6 @@
 // The real PC: far memory through FS (or ES for stores, put back at once,
 // since compiled code expects ES = DS), the I/O ports, the interrupt flag and
-// the BIOS video and keyboard services.
+// the BIOS video and keyboard services, and the mouse driver.
 #include "dos_host.h"
 #include "platform/machine.h"
 
@@ -121,4 +121,23 @@ uint16_t BiosReadKey() {
   asm volatile("int $0x16" : "+a"(ax) : : "memory", "cc");
   if (doshost::TakeBreak()) return 0x0000;
   return PlainExtendedKey(ax);
+}
+
+void CallMouseDriver(BiosRegisters& regs) {
+  // No driver: a vector of 0:0 would crash, and one that points at an IRET
+  // (a DOS that fills the empty vectors so) answers nothing.
+  uint16_t vector[2];  // offset, segment
+  FarCopyIn(reinterpret_cast<uint8_t*>(vector), 0, 0x33 * 4, sizeof vector);
+  if ((vector[0] | vector[1]) == 0 || FarReadByte(vector[1], vector[0]) == 0xCF) return;
+  // Drivers are written for programs that keep nothing in ES; compiled
+  // code expects ES = DS afterwards.
+  asm volatile(
+      "pushw %%es\n\t"
+      "pushl %%ebp\n\t"
+      "int $0x33\n\t"
+      "popl %%ebp\n\t"
+      "popw %%es"
+      : "+a"(regs.ax), "+b"(regs.bx), "+c"(regs.cx), "+d"(regs.dx)
+      :
+      : "si", "di", "memory", "cc");
 }

@@ -50,6 +50,7 @@ void PowerOn() {
   }
   gObserver = nullptr;
   gKeyboard = nullptr;
+  ResetMouseDriver();
   gActivated = false;
   gVga = true;
   gStatusBits = 0;

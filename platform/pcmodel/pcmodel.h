@@ -17,9 +17,10 @@ const uint32_t kMemorySize = 0x100000;
 uint8_t* Memory();
 
 // Power-on state: mode 3 (80x25 colour), 25 rows, page 0, screen of blanks in
-// attribute 0x07, cursor at the top-left, interrupts enabled, no observer and
-// no keyboard kept, activation not yet run (the activation hook itself is
-// kept, so it may be set before or after PowerOn).
+// attribute 0x07, cursor at the top-left, interrupts enabled, no observer, no
+// keyboard and no mouse kept (the mouse driver reset), activation not yet run
+// (the activation hook itself is kept, so it may be set before or after
+// PowerOn).
 void PowerOn();
 
 // Told what the machine does, in the order it happens.
@@ -51,6 +52,33 @@ class Keyboard {
   virtual uint16_t ReadKey() = 0;  // waits for a key
 };
 void SetKeyboard(Keyboard* keyboard);
+
+// Where the mouse driver (int 33h) gets its pointing device: the person's
+// terminal, or a test. Without one no driver is installed, and function 0
+// reports no mouse.
+class Mouse {
+ public:
+  virtual ~Mouse() = default;
+  // Function 0 asks whether there is a mouse; a host starts the device's
+  // reports here (and stops them itself when its session ends).
+  virtual bool Start() = 0;
+  // Before the driver answers: brings in what the device reported since.
+  virtual void Poll() {}
+};
+void SetMouse(Mouse* mouse);
+
+// What the device reports to the driver, in text cells (0-based). The
+// driver keeps the pointer's cell and the buttons, counts each button's
+// presses and releases with the cell of the last, and adds up the wheel's
+// notches (> 0 towards the person), as the real driver does.
+void MouseMovedTo(uint8_t column, uint8_t row);
+void MouseButtonChanged(uint8_t button, bool down);  // 0 left, 1 right
+void MouseWheelTurned(int notches);
+// Whether the device reported anything since the program last asked the
+// driver (functions 3, 5 or 6): a host's idle wait ends on it.
+bool MouseHasNews();
+// Whether the pointer is shown now (function 1 and 2's count at 0).
+bool MousePointerShown();
 
 // Run once, before the first use of any machine.h service (memory, port,
 // interrupt flag, BIOS), so that a host opens its terminal only when a

@@ -26,6 +26,8 @@ void Activate();
 Observer* CurrentObserver();
 Keyboard* CurrentKeyboard();
 bool VgaPresent();
+// The mouse driver back to no mouse plugged in (at power-on).
+void ResetMouseDriver();
 
 // Stores a byte, telling the observer when it lands in video memory.
 void StoreByte(uint32_t linear, uint8_t value);

@@ -17,9 +17,16 @@ namespace {
 
 std::vector<Event> gEvents;
 
+size_t gWritesUnderPointer = 0;
+
+void NoteScreenWrite() {
+  if (pcmodel::MousePointerShown()) ++gWritesUnderPointer;
+}
+
 class EventLog : public pcmodel::Observer {
  public:
   void OnVideoStore(uint32_t linear, uint8_t value) override {
+    NoteScreenWrite();
     uint16_t segment = linear >= 0xB8000 ? 0xB800 : 0xB000;
     uint16_t offset = static_cast<uint16_t>(linear - segment * 16u);
     gEvents.push_back({EventKind::kVideoStore, segment, offset, value});
@@ -31,6 +38,7 @@ class EventLog : public pcmodel::Observer {
     gEvents.push_back({enabled ? EventKind::kInterruptsOn : EventKind::kInterruptsOff, 0, 0, 0});
   }
   void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override {
+    NoteScreenWrite();
     gEvents.push_back({EventKind::kScroll, 0, 0, 0});
   }
   void OnModeSet() override { gEvents.push_back({EventKind::kModeSet, 0, 0, 0}); }
@@ -81,8 +89,14 @@ class ScriptedKeyboard : public pcmodel::Keyboard {
   }
 };
 
+class TestMouse : public pcmodel::Mouse {
+ public:
+  bool Start() override { return true; }
+};
+
 EventLog gEventLog;
 ScriptedKeyboard gKeyboard;
+TestMouse gMouse;
 
 uint8_t* Bios() {
   return pcmodel::Memory() + 0x400;
@@ -110,6 +124,7 @@ void Reset() {
   gDryPolls = 0;
   gPolls = 0;
   gPollHook = nullptr;
+  gWritesUnderPointer = 0;
   ResetProcess();
 }
 
@@ -222,6 +237,36 @@ uint32_t KeyPolls() {
 }
 void SetPollHook(std::function<void()> hook) {
   gPollHook = std::move(hook);
+}
+
+void ConnectMouse() {
+  pcmodel::SetMouse(&gMouse);
+}
+void MouseMove(uint8_t column, uint8_t row) {
+  pcmodel::MouseMovedTo(column, row);
+}
+void MousePress(uint8_t button) {
+  pcmodel::MouseButtonChanged(button, true);
+}
+void MouseRelease(uint8_t button) {
+  pcmodel::MouseButtonChanged(button, false);
+}
+void MouseClick(uint8_t column, uint8_t row) {
+  MouseMove(column, row);
+  MousePress(0);
+  MouseRelease(0);
+}
+void MouseWheel(int notches) {
+  pcmodel::MouseWheelTurned(notches);
+}
+bool MouseHasNews() {
+  return pcmodel::MouseHasNews();
+}
+bool MousePointerShown() {
+  return pcmodel::MousePointerShown();
+}
+size_t ScreenWritesUnderPointer() {
+  return gWritesUnderPointer;
 }
 
 const std::vector<Event>& Events() {

@@ -36,10 +36,10 @@ namespace testmachine {
 // A fresh machine for the next test: the software PC at power-on (mode 3,
 // 80x25 blanks in attribute 0x07, cursor at 0,0, VGA present), the console's
 // start-up state forgotten (it runs its start-up rules again at its next use),
-// no keys scripted, empty event log, empty standard output and error, standard
-// output not the screen, no parameters, RunEndCode() back to 0, clock at
-// kStartClock, no hooks, every heap block still taken freed and the heap
-// limit lifted.
+// no keys scripted, no mouse, empty event log, empty standard output and
+// error, standard output not the screen, no parameters, RunEndCode() back to
+// 0, clock at kStartClock, no hooks, every heap block still taken freed and
+// the heap limit lifted.
 void Reset();
 
 // Runs ProgramMain as the host's entry point does: standard output flushed
@@ -99,6 +99,24 @@ bool ScriptRanDry();
 void SetDryPollLimit(uint32_t polls);  // default kDefaultDryPollLimit
 const uint32_t kDefaultDryPollLimit = 100000;
 uint32_t KeyPolls();  // int 16h polls and reads so far
+
+// ---- The mouse --------------------------------------------------------------------
+// No mouse after Reset: the driver (int 33h) reports none. ConnectMouse plugs
+// one in, with the pointer in the middle of the screen once the program has
+// reset the driver. Positions are 0-based screen cells; the events go to the
+// driver at once, as a real mouse's interrupt would bring them.
+void ConnectMouse();
+void MouseMove(uint8_t column, uint8_t row);
+void MousePress(uint8_t button);  // 0 left, 1 right, at the pointer's cell
+void MouseRelease(uint8_t button);
+void MouseClick(uint8_t column, uint8_t row);  // move, left press, left release
+void MouseWheel(int notches);                  // > 0 towards the person
+// Reported to the driver and not yet asked for by the program.
+bool MouseHasNews();
+bool MousePointerShown();
+// Video stores and scrolls made while the pointer was shown (a real
+// driver's text pointer would be written over).
+size_t ScreenWritesUnderPointer();
 
 // ---- Time and hooks ----------------------------------------------------------------
 const int32_t kStartClock = 1000000;

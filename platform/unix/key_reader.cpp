@@ -121,9 +121,23 @@ KeyReader::Result KeyReader::ReadEscape(ByteSource& source, uint16_t* word) {
     return kIgnored;
   }
   sequence += static_cast<char>(byte);
-  // Mouse reports would be told apart here, by their sequence, before the
-  // key tables are asked.
+  if (sequence == "\033[M") return ReadX10MouseReport(source);
+  if (ParseSgrMouseReport(sequence.data(), sequence.size(), &mouse_)) return kMouse;
   return Lookup(sequence, word);
+}
+
+// ESC [ M is followed by three bytes that may be anything, even ESC.
+KeyReader::Result KeyReader::ReadX10MouseReport(ByteSource& source) {
+  int bytes[3];
+  for (int& byte : bytes) {
+    byte = Next(source, escapeWaitMs_);
+    if (byte < 0) return kIgnored;
+  }
+  if (!ParseX10MouseReport(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]),
+                           static_cast<uint8_t>(bytes[2]), &mouse_)) {
+    return kIgnored;
+  }
+  return kMouse;
 }
 
 KeyReader::Result KeyReader::Lookup(const std::string& sequence, uint16_t* word) const {

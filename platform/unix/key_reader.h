@@ -4,7 +4,8 @@
 //
 // Escape sequences follow the terminals' grammar (ESC [ parameters final,
 // ESC O final, the Linux console's ESC [ [ letter), so that an unknown one
-// is taken whole and dropped, never typed as its letters. ESC with a
+// is taken whole and dropped, never typed as its letters. Mouse reports, in
+// either of their forms, come out as such. ESC with a
 // printable character in the same burst is the PC's Alt key with it.
 #ifndef PLATFORM_UNIX_KEY_READER_H
 #define PLATFORM_UNIX_KEY_READER_H
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "key_decoder.h"
+#include "mouse_report.h"
 
 namespace unixhost {
 
@@ -49,6 +51,7 @@ class KeyReader {
     kNothing,  // no byte came within the wait
     kIgnored,  // bytes were taken that make no PC key (an unknown sequence)
     kKey,      // *word holds the key
+    kMouse,    // a mouse report: LastMouseReport() holds it
   };
   // Reads the bytes of one key; firstWaitMs bounds only the wait for its
   // first byte, the rest of a key comes in the same burst.
@@ -57,17 +60,20 @@ class KeyReader {
   // A byte taken to look at it that begins the next key (a second ESC, a
   // control character after ESC): it is given back before any other.
   bool HoldsByte() const { return heldByte_ >= 0; }
+  const MouseReport& LastMouseReport() const { return mouse_; }
   void Forget() { heldByte_ = -1; }
 
  private:
   int Next(ByteSource& source, int waitMs);
   Result ReadEscape(ByteSource& source, uint16_t* word);
   Result Lookup(const std::string& sequence, uint16_t* word) const;
+  Result ReadX10MouseReport(ByteSource& source);
 
   KeyDecoder decoder_;
   const SequenceTable* sequences_;
   int escapeWaitMs_;
   int heldByte_ = -1;
+  MouseReport mouse_ = {};
 };
 
 }  // namespace unixhost

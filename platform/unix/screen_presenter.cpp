@@ -45,6 +45,8 @@ class Presenter : public pcmodel::Observer {
   void Present(bool force);
   void ForgetShown();
   void ResetLook();
+  int RowOffset() const { return rowOffset_; }
+  int ColumnOffset() const { return columnOffset_; }
 
  private:
   // One cell as the terminal is sent it: its bytes and whether they are in
@@ -454,6 +456,11 @@ void RedrawWholeScreen() {
   if (!TerminalIsOpen()) return;
   gPresenter.ForgetShown();
   gPresenter.Present(true);
+}
+
+void ViewOrigin(int* column, int* row) {
+  *column = gPresenter.ColumnOffset();
+  *row = gPresenter.RowOffset();
 }
 
 }  // namespace unixhost

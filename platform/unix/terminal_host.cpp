@@ -45,6 +45,7 @@ void ActivateTerminal() {
 void InstallTerminal() {
   pcmodel::SetObserver(&ScreenObserver());
   pcmodel::SetKeyboard(&TerminalKeyboard());
+  pcmodel::SetMouse(&TerminalMousePort());
   pcmodel::SetActivation(ActivateTerminal);
 }
 
@@ -67,7 +68,7 @@ void WriteToScreen(const char* data, size_t count) {
 
 // Sleeps in steps that end on whole seconds of the calendar clock, so that a
 // program watching the clock sees each new second at once; a key on the
-// terminal (or a signal) ends the wait early.
+// terminal, a mouse report or a signal ends the wait early.
 void IdleUntil(int32_t deadline) {
   using namespace unixhost;
   for (;;) {
@@ -80,7 +81,7 @@ void IdleUntil(int32_t deadline) {
     int waitMs =
         now.tv_sec > calendar ? 1 : static_cast<int>((999999999 - now.tv_nsec) / 1000000) + 1;
     if (TerminalIsOpen()) {
-      if (TerminalKeyboard().KeyWaiting()) return;
+      if (TerminalKeyboard().KeyWaiting() || pcmodel::MouseHasNews()) return;
       struct pollfd input = {TerminalFd(), POLLIN, 0};
       if (poll(&input, 1, waitMs) != 0) return;
     } else {

@@ -158,6 +158,7 @@ bool TerminalKeys::KeyWaiting() {
     uint16_t word;
     KeyReader::Result result = reader_.Read(bytes_, 0, &word);
     if (result == KeyReader::kNothing) return RunEndCode() != 0;
+    if (result == KeyReader::kMouse) FeedMouseReport(reader_.LastMouseReport());
     if (result == KeyReader::kKey) {
       held_ = true;
       heldWord_ = word;
@@ -179,7 +180,9 @@ uint16_t TerminalKeys::ReadKey() {
     // program waits, not after every key of a burst.
     if (!reader_.HoldsByte() && !bytes_.Waiting()) PresentScreen(false);
     uint16_t word;
-    if (reader_.Read(bytes_, -1, &word) == KeyReader::kKey) return word;
+    KeyReader::Result result = reader_.Read(bytes_, -1, &word);
+    if (result == KeyReader::kKey) return word;
+    if (result == KeyReader::kMouse) FeedMouseReport(reader_.LastMouseReport());
   }
 }
 
@@ -195,6 +198,11 @@ void StartKeyboard() {
 
 void ResetKeyboard() {
   gKeys.Reset();
+}
+
+void PumpTerminalInput() {
+  // Takes the terminal's bytes up to the next key, which it holds.
+  gKeys.KeyWaiting();
 }
 
 }  // namespace unixhost

@@ -144,6 +144,10 @@ void AppendCapability(TerminalBytes& bytes, const char* name) {
   tputs(value, 1, AppendByte);
 }
 
+// Every mouse mode curses may have asked for, off: the plain reports
+// (1000), the SGR form (1006) and the motion modes (1002, 1003).
+const char kMouseReportsOff[] = "\033[?1006l\033[?1003l\033[?1002l\033[?1000l";
+
 bool HasCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   return value != nullptr && value != reinterpret_cast<char*>(-1);
@@ -324,6 +328,7 @@ void CloseTerminal() {
   if (!gOpen) return;
   PresentScreen(false);
   ResetScreenLook();
+  StopMouseReports();
   gLive = 0;
   gOpen = false;
   endwin();
@@ -348,6 +353,20 @@ void CloseTerminal() {
   gFd = -1;
   RemoveSignalHandlers();
   ResetKeyboard();
+}
+
+void NoteMouseReporting() {
+  // Before the screen's own restore bytes, which end with leaving the
+  // alternate screen. Signals are held while the bytes change.
+  sigset_t all, previous;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &previous);
+  TerminalBytes saved = gRestoreBytes;
+  gRestoreBytes.length = 0;
+  gAppendTo = &gRestoreBytes;
+  for (const char* c = kMouseReportsOff; *c != '\0'; ++c) AppendByte(*c);
+  for (size_t i = 0; i < saved.length; ++i) AppendByte(saved.data[i]);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 bool HoldErrorText(const char* data, size_t count) {

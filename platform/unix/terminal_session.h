@@ -30,6 +30,9 @@ void PresentScreen(bool force);
 void ResetScreenLook();
 // After a resize: the terminal's contents are unknown, so all is drawn anew.
 void RedrawWholeScreen();
+// The PC screen's cell shown in the terminal's top-left corner (0, 0 unless
+// the terminal is smaller than the screen).
+void ViewOrigin(int* column, int* row);
 
 // Learns the terminal's key sequences (once curses knows the terminal).
 void StartKeyboard();
@@ -38,6 +41,18 @@ void StartKeyboard();
 bool TypeaheadHadCrAsLf();
 // Drops what the keyboard holds (at the end of a session).
 void ResetKeyboard();
+// Reads what the terminal has sent up to the next key: mouse reports go to
+// the mouse driver, the key stays for the keyboard.
+void PumpTerminalInput();
+
+// The mouse: a report the keyboard took from the terminal goes to the
+// driver; reports stop at the session's end (before curses lets go).
+struct MouseReport;
+void FeedMouseReport(const MouseReport& report);
+void StopMouseReports();
+// The session adds the terminal's "reports off" to what a signal's ending
+// sends, once reports are on.
+void NoteMouseReporting();
 
 // Text that standard output put on the screen after the last key was read:
 // on the PC it would stay on the screen when the program ends (the picker's
@@ -50,6 +65,7 @@ void ForgetScreenText();
 // What the machine is given: the presenter watches it, the keyboard feeds it.
 pcmodel::Observer& ScreenObserver();
 pcmodel::Keyboard& TerminalKeyboard();
+pcmodel::Mouse& TerminalMousePort();
 
 }  // namespace unixhost
 

@@ -38,6 +38,11 @@ STARVED_EXIT_CODE = 254
 KEY_SNAP = 0xFFFF
 KEY_IDLE = 0xFFFE
 KEY_BREAK = 0xFFFD
+KEY_MOUSE = 0xFFFC
+KEY_WHEEL = 0xFFFB
+
+# What int 33h is in a case (the feeder's third argument).
+MOUSE_MODES = {"none": 0, "script": 1, "driver": 2}
 
 # BIOS key words (scan code high, character low) of the keys tests name.
 NAMED_KEYS = {
@@ -103,7 +108,28 @@ class Idle:
         self.polls = polls
 
 
-KeyItem = Union[str, int, Idle]
+class Mouse:
+    """The mouse, for a case with the scripted driver: the pointer moves to
+    the text cell (0-based) and the buttons become `buttons` (bit 0 left,
+    bit 1 right)."""
+
+    def __init__(self, buttons: int, column: int, row: int):
+        self.words = [KEY_MOUSE, buttons, column, row]
+
+
+class Wheel:
+    """The wheel turned this many notches (> 0 towards the person)."""
+
+    def __init__(self, notches: int):
+        self.words = [KEY_WHEEL, notches & 0xFFFF]
+
+
+def click(column: int, row: int) -> List["KeyItem"]:
+    """A left click on a cell: the press and the release."""
+    return [Mouse(1, column, row), Mouse(0, column, row)]
+
+
+KeyItem = Union[str, int, Idle, Mouse, Wheel]
 
 
 def keys(*items: KeyItem) -> List[int]:
@@ -111,11 +137,16 @@ def keys(*items: KeyItem) -> List[int]:
 
     A name of NAMED_KEYS is that key; "SNAP" is a snapshot mark; any other
     string is typed character by character; an int is a raw key word; Idle(n)
-    is n empty polls.
+    is n empty polls; Mouse and Wheel are what the mouse does (lists of
+    items, such as click(), are taken in order).
     """
     words: List[int] = []
     for item in items:
-        if isinstance(item, Idle):
+        if isinstance(item, list):
+            words += keys(*item)
+        elif isinstance(item, (Mouse, Wheel)):
+            words += item.words
+        elif isinstance(item, Idle):
             words += [KEY_IDLE, item.polls]
         elif isinstance(item, int):
             words.append(item)
@@ -143,6 +174,9 @@ class Case:
                the program.
     after:     batch lines run after the exit code is taken, e.g. to record
                the current directory into a file on H: (ScenarioResult.h_dir).
+    mouse:     int 33h during the case: "none" (no driver, the default),
+               "script" (a driver answered from the keys' Mouse and Wheel
+               items) or "driver" (the emulator's own).
     """
 
     command: str
@@ -151,6 +185,7 @@ class Case:
     setup: Sequence[str] = ()
     poll_limit: int = 1000
     after: Sequence[str] = ()
+    mouse: str = "none"
 
 
 @dataclass
@@ -161,6 +196,7 @@ class Snapshot:
     cursor_column: int  # 0-based
     cursor_row: int  # 0-based
     video_mode: int
+    pointer_shown: bool = False  # the scripted driver's pointer
 
     def char(self, column: int, row: int) -> int:
         return self.cells[(row * 80 + column) * 2]
@@ -257,7 +293,7 @@ def _case_lines(index: int, case: Case) -> List[str]:
         f"rem ---- case {tag}",
         "c:",
         "cd \\",
-        f"h:\\keyfeed h:\\k{tag}.key {case.poll_limit}",
+        f"h:\\keyfeed h:\\k{tag}.key {case.poll_limit} {MOUSE_MODES[case.mouse]}",
         *case.setup,
     ]
     command = case.command
@@ -275,7 +311,7 @@ def _read_snapshots(h_dir: Path, tag: str) -> List[Snapshot]:
             break
         data = path.read_bytes()
         trailer = data[4000:4004].ljust(4, b"\0")
-        shots.append(Snapshot(data[:4000], trailer[0], trailer[1], trailer[2]))
+        shots.append(Snapshot(data[:4000], trailer[0], trailer[1], trailer[2], trailer[3] == 1))
     return shots
 
 

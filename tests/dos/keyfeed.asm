@@ -1,9 +1,9 @@
 ; KEYFEED: a resident key feeder for tests in the emulator.
 ;
-;   KEYFEED file [limit]
+;   KEYFEED file [limit [mouse]]
 ;
-; The first run stays resident over int 16h; every later run hands the
-; resident copy a new key file and starts it afresh. The file is a series of
+; The first run stays resident over int 16h and int 33h; every later run
+; hands the resident copy a new key file and starts it afresh. The file is a series of
 ; 16-bit words (low byte first):
 ;   a key word          what int 16h functions 00h/01h (and 10h/11h) give:
 ;                       scan code in the high byte, character in the low byte
@@ -15,6 +15,23 @@
 ;                       (function 00h) goes straight past
 ;   FFFDh               Ctrl-Break as the BIOS gives it: int 1Bh is called
 ;                       when the program first asks, then the key word 0000h
+;   FFFCh, b, c, r      the mouse: the pointer moves to text cell column c,
+;                       row r (0-based) and the buttons become b (bit 0 left,
+;                       bit 1 right); a button that goes down is a press, one
+;                       that comes up a release, counted as the driver counts
+;   FFFBh, n            the mouse's wheel turned n notches (> 0 towards the
+;                       person)
+; mouse says what int 33h is:
+;   0 (the default)     no driver: function 0 answers AX = 0, the others
+;                       change nothing; mouse words are passed over
+;   1                   a driver answered from the file: functions 0, 1, 2,
+;                       3 (with the wheel's count in BH), 5, 6 and 11h (the
+;                       wheel is there); mouse words wait until the program
+;                       asks int 33h (3, 5 or 6), which takes every mouse word
+;                       in a row; a keyboard poll meanwhile finds no key
+;   2                   the machine's own driver
+; A snapshot's fourth trailer byte is 1 when the scripted driver's pointer
+; is shown.
 ; Once the words are used up, a read ends the program at once and the limit'th
 ; empty poll (default 1000) ends it too, with exit code 254, so that no test
 ; waits for a key that never comes. The int 1Bh vector of the moment the file
@@ -27,6 +44,8 @@ MAX_KEYS    equ 4096
 KEY_SNAP    equ 0xFFFF
 KEY_IDLE    equ 0xFFFE
 KEY_BREAK   equ 0xFFFD
+KEY_MOUSE   equ 0xFFFC
+KEY_WHEEL   equ 0xFFFB
 ID_ASK      equ 0xF7
 ID_ANSWER   equ 0x4B46
 KILL_CODE   equ 254
@@ -49,6 +68,16 @@ zero:       db 0
 trailer:    db 0, 0, 0, 0
 base:       times 80 db 0
 snapname:   times 88 db 0
+old33:      dd 0
+mouse_mode: db 0
+m_wheel:    db 0
+m_buttons:  db 0
+m_level:    dw 0
+m_x:        dw 0
+m_y:        dw 0
+; per button (left, right): count, x, y of the last
+m_press:    times 6 dw 0
+m_release:  times 6 dw 0
 
 ; ---- the int 16h handler ------------------------------------------------
 handler:
@@ -71,11 +100,10 @@ handler:
 .chain:
         jmp     far [cs:old16]
 
-%macro save_regs 0
+; What a handler keeps of its caller's (AX, BX, CX and DX are its own
+; to answer in); DS becomes the resident copy's.
+%macro save_frame 0
         sti
-        push    bx
-        push    cx
-        push    dx
         push    si
         push    di
         push    bp
@@ -85,12 +113,23 @@ handler:
         pop     ds
 %endmacro
 
-%macro restore_regs 0
+%macro restore_frame 0
         pop     es
         pop     ds
         pop     bp
         pop     di
         pop     si
+%endmacro
+
+%macro save_regs 0
+        push    bx
+        push    cx
+        push    dx
+        save_frame
+%endmacro
+
+%macro restore_regs 0
+        restore_frame
         pop     dx
         pop     cx
         pop     bx
@@ -105,6 +144,11 @@ read:
         jae     kill
         shl     si, 1
         mov     ax, [keys + si]
+        call    is_mouse_word
+        jne     .notmouse
+        call    apply_mouse
+        jmp     .next
+.notmouse:
         cmp     ax, KEY_IDLE
         jne     .key
         add     word [pos], 2
@@ -125,6 +169,15 @@ poll:
         jae     .empty
         shl     si, 1
         mov     ax, [keys + si]
+        call    is_mouse_word
+        jne     .notmouse
+        ; The scripted driver hands mouse words out itself; otherwise no
+        ; one asks for them.
+        cmp     byte [mouse_mode], 1
+        je      .empty
+        call    apply_mouse
+        jmp     .next
+.notmouse:
         cmp     ax, KEY_IDLE
         jne     .key
         cmp     byte [idle_on], 0
@@ -156,6 +209,167 @@ poll:
         add     sp, 2                   ; the caller's AX gives way to the key
         cmp     byte [cs:one], 0        ; ZF = 0: a key is waiting
         retf    2
+
+; ---- the int 33h handler -------------------------------------------------
+handler33:
+        cmp     byte [cs:mouse_mode], 1
+        je      .scripted
+        ja      .chain
+        or      ax, ax                  ; no driver: function 0 says so
+        jnz     .unchanged
+        xor     bx, bx
+.unchanged:
+        iret
+.chain:
+        jmp     far [cs:old33]
+.scripted:
+        save_frame
+        cmp     ax, 0x00
+        je      m_reset
+        cmp     ax, 0x01
+        je      m_show
+        cmp     ax, 0x02
+        je      m_hide
+        cmp     ax, 0x03
+        je      m_state
+        cmp     ax, 0x05
+        je      m_presses
+        cmp     ax, 0x06
+        je      m_releases
+        cmp     ax, 0x11
+        je      m_wheelinfo
+m_done:
+        restore_frame
+        iret
+
+m_reset:
+        push    cs
+        pop     es
+        cld
+        mov     di, m_press
+        mov     cx, 12
+        xor     ax, ax
+        rep     stosw
+        mov     [m_wheel], al
+        mov     word [m_level], -1
+        mov     word [m_x], 320         ; the middle of the screen
+        mov     word [m_y], 96
+        dec     ax                      ; FFFFh: installed
+        mov     bx, 2
+        jmp     m_done
+
+m_show:
+        cmp     word [m_level], 0
+        jge     m_done
+        inc     word [m_level]
+        jmp     m_done
+
+m_hide:
+        dec     word [m_level]
+        jmp     m_done
+
+m_state:
+        call    apply_mouse
+        mov     bl, [m_buttons]
+        mov     bh, [m_wheel]
+        mov     byte [m_wheel], 0
+        mov     cx, [m_x]
+        mov     dx, [m_y]
+        jmp     m_done
+
+m_presses:
+        mov     bp, m_press
+        jmp     m_events
+m_releases:
+        mov     bp, m_release
+m_events:
+        push    bx
+        call    apply_mouse
+        pop     bx
+        xor     ax, ax
+        mov     cx, ax
+        mov     dx, ax
+        cmp     bx, 2
+        jae     .none
+        mov     ax, bx                  ; 6 bytes a button
+        shl     bx, 1
+        add     bx, ax
+        shl     bx, 1
+        add     bx, bp
+        mov     cx, [bx + 2]
+        mov     dx, [bx + 4]
+        mov     ax, [bx]
+        mov     word [bx], 0
+.none:
+        mov     bx, ax
+        mov     al, [m_buttons]
+        xor     ah, ah
+        jmp     m_done
+
+m_wheelinfo:
+        mov     ax, 0x574D              ; "WM": the wheel extension
+        xor     bx, bx
+        mov     cx, 1                   ; a wheel is there
+        jmp     m_done
+
+; ZF set when AX is a mouse word.
+is_mouse_word:
+        cmp     ax, KEY_MOUSE
+        je      .done
+        cmp     ax, KEY_WHEEL
+.done:
+        ret
+
+; Takes every mouse word at the current position into the driver's state.
+apply_mouse:
+        mov     si, [pos]
+        cmp     si, [count]
+        jae     .done
+        shl     si, 1
+        mov     ax, [keys + si]
+        cmp     ax, KEY_WHEEL
+        jne     .report
+        mov     al, [keys + si + 2]
+        add     [m_wheel], al
+        add     word [pos], 2
+        jmp     apply_mouse
+.report:
+        cmp     ax, KEY_MOUSE
+        jne     .done
+        mov     ax, [keys + si + 4]
+        shl     ax, 3                   ; 8 points a cell
+        mov     [m_x], ax
+        mov     ax, [keys + si + 6]
+        shl     ax, 3
+        mov     [m_y], ax
+        mov     dl, [keys + si + 2]
+        add     word [pos], 4
+        xor     di, di
+        mov     cl, 1
+.button:
+        mov     al, [m_buttons]
+        xor     al, dl
+        test    al, cl
+        jz      .same
+        lea     bx, [m_release + di]
+        test    dl, cl
+        jz      .count
+        lea     bx, [m_press + di]
+.count:
+        inc     word [bx]
+        mov     ax, [m_x]
+        mov     [bx + 2], ax
+        mov     ax, [m_y]
+        mov     [bx + 4], ax
+.same:
+        add     di, 6
+        shl     cl, 1
+        cmp     cl, 4
+        jb      .button
+        mov     [m_buttons], dl
+        jmp     apply_mouse
+.done:
+        ret
 
 kill:
         lds     dx, [cs:old1b]
@@ -219,6 +433,13 @@ write_snapshot:
         mov     [trailer], ax
         mov     al, [es:0x49]
         mov     [trailer + 2], al
+        mov     byte [trailer + 3], 0
+        cmp     byte [mouse_mode], 1
+        jne     .nopointer
+        cmp     word [m_level], 0
+        jl      .nopointer
+        mov     byte [trailer + 3], 1
+.nopointer:
         mov     dx, 0xB800
         cmp     al, 7
         jne     .colour
@@ -259,25 +480,15 @@ install:
         cmp     di, filename
         je      usage
         call    skip_blanks
-        xor     bx, bx
-        xor     cx, cx
-.digit:
-        lodsb
-        sub     al, '0'
-        cmp     al, 9
-        ja      .number
-        mov     cl, al
-        mov     ax, 10
-        mul     bx
-        add     ax, cx
-        mov     bx, ax
-        jmp     .digit
-.number:
+        call    read_number
         or      bx, bx
         jnz     .limit
         mov     bx, 1000
 .limit:
         mov     [newlimit], bx
+        call    skip_blanks
+        call    read_number
+        mov     [newmouse], bl
 
         ; The copy that loads the words: the resident one if there is one.
         mov     ah, ID_ASK
@@ -321,6 +532,9 @@ install:
         mov     byte [es:snapno], 0
         mov     ax, [newlimit]
         mov     [es:limit], ax
+        mov     al, [newmouse]
+        mov     [es:mouse_mode], al
+        mov     byte [es:m_buttons], 0
         sti
         ; Snapshots are named after the key file without its extension.
         mov     si, filename
@@ -366,12 +580,39 @@ install:
         mov     dx, handler
         mov     ax, 0x2516
         int     0x21
+        push    es
+        mov     ax, 0x3533
+        int     0x21
+        mov     [old33], bx
+        mov     [old33 + 2], es
+        pop     es
+        mov     dx, handler33
+        mov     ax, 0x2533
+        int     0x21
         mov     es, [0x2C]              ; the environment is not needed
         mov     ah, 0x49
         int     0x21
         mov     dx, (image_end - start + MAX_KEYS * 2 + 0x100 + 15) / 16
         mov     ax, 0x3100
         int     0x21
+
+read_number:
+        xor     bx, bx
+        xor     cx, cx
+.digit:
+        lodsb
+        sub     al, '0'
+        cmp     al, 9
+        ja      .end
+        mov     cl, al
+        mov     ax, 10
+        mul     bx
+        add     ax, cx
+        mov     bx, ax
+        jmp     .digit
+.end:
+        dec     si
+        ret
 
 skip_blanks:
         lodsb
@@ -393,11 +634,12 @@ fail:
         mov     ax, 0x4C01
         int     0x21
 
-msg_usage:  db "usage: KEYFEED file [limit]", 13, 10, "$"
+msg_usage:  db "usage: KEYFEED file [limit [mouse]]", 13, 10, "$"
 msg_open:   db "KEYFEED: cannot read the key file", 13, 10, "$"
 installing: db 0
 target:     dw 0
 newlimit:   dw 0
+newmouse:   db 0
 dotat:      dw 0
 filename:   times 80 db 0
 

@@ -2,7 +2,7 @@
 """tamarlin ended from outside while its menu is open: kill -TERM, kill -HUP
 and Ctrl-C typed on the terminal. Each run must give the person's terminal
 back as it was (main screen with what was on it, cursor shown, keypad and
-line modes as before) and leave the file that standard output went to empty.
+line modes as before, mouse reports off) and leave the file that standard output went to empty.
 
 Usage: tamarlin_signal_test.py PATH_TO_tamarlin
 """
@@ -18,14 +18,6 @@ from tmux_pane import Pane, assert_terminal_sane  # noqa: E402
 
 PROGRAM = None
 FRAME_CHARS = "┌┐└┘│─"
-
-
-def children(pid):
-    found = []
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/children" % (pid, task)) as f:
-            found.extend(int(c) for c in f.read().split())
-    return found
 
 
 class TamarlinEndedFromOutside(unittest.TestCase):
@@ -53,12 +45,11 @@ class TamarlinEndedFromOutside(unittest.TestCase):
         self.pane.wait_for(lambda lines: len(lines) > 20 and lines[9][39:40] == "┌"
                            and lines[20][39:40] == "└", "the menu")
         # The pane's shell waits for tamarlin, its only child.
-        shell = int(self.pane.tmux("list-panes", "-F", "#{pane_pid}").split()[0])
-        (program,) = children(shell)
-        return program
+        return self.pane.program_pid()
 
     def pane_flags(self):
-        names = ("alternate_on", "cursor_flag", "keypad_flag", "keypad_cursor_flag")
+        names = ("alternate_on", "cursor_flag", "keypad_flag", "keypad_cursor_flag",
+                 "mouse_any_flag")
         values = self.pane.tmux("display-message", "-p", "-t", "0",
                                 " ".join("#{%s}" % n for n in names)).split()
         return dict(zip(names, values))
@@ -83,7 +74,8 @@ class TamarlinEndedFromOutside(unittest.TestCase):
                 assert_terminal_sane(self, text)
                 self.assertEqual(self.pane_flags(), {"alternate_on": "0", "cursor_flag": "1",
                                                      "keypad_flag": "0",
-                                                     "keypad_cursor_flag": "0"})
+                                                     "keypad_cursor_flag": "0",
+                                                     "mouse_any_flag": "0"})
                 with open(os.path.join(self.folder, "env.bat"), "rb") as f:
                     self.assertEqual(f.read(), b"")
                 self.pane.close()

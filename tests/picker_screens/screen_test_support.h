@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "picker_settings.h"
 #include "platform/console.h"
 #include "platform/process.h"
+#include "screen_input.h"
 #include "selection_menu.h"
 #include "short_text.h"
 #include "test_machine.h"
@@ -75,6 +77,9 @@ inline void FreshPicker() {
   SetDefaults();
   FrameCharsOfStyle(PickerSettings.FrameStyle, PickerSettings.FrameChars);
   StartConsole();
+  // No mouse is plugged in: the screens read keys alone, as the main
+  // sequence would find after a fresh start.
+  StartScreenInput();
 }
 
 // Characters of screen row `row` from column `column`, `count` cells.
@@ -128,29 +133,74 @@ struct Seen {
   int16_t currentIndex;
   int16_t currentRow;
   std::string prefix;
+  bool pointerShown;
 };
 
-// Feeds keys one at a time: each time the program reads with nothing
-// scripted, what it shows is recorded and the next key typed. seen[0] is
-// the state before the first key; seen[k] the state after key k.
-class KeyFeeder {
+// One thing the person does: a key (KeyCode form), or something done with
+// the mouse.
+struct Step {
+  Step(int k, std::function<void()> m) : key(k), mouse(std::move(m)) {}
+  int key;
+  std::function<void()> mouse;
+};
+inline Step Key(int key) {
+  return Step{key, nullptr};
+}
+inline Step Click(uint8_t column, uint8_t row) {  // 0-based screen cell
+  return Step{0, [=] { testmachine::MouseClick(column, row); }};
+}
+inline Step Wheel(int notches) {
+  return Step{0, [=] { testmachine::MouseWheel(notches); }};
+}
+inline Step RightClick(uint8_t column, uint8_t row) {
+  return Step{0, [=] {
+                testmachine::MouseMove(column, row);
+                testmachine::MousePress(1);
+                testmachine::MouseRelease(1);
+              }};
+}
+
+// Feeds the steps one at a time: each time the program waits with no key
+// scripted and nothing new from the mouse, what it shows is recorded and the
+// next step done. seen[0] is the state before the first step; seen[k] the
+// state after step k.
+class StepFeeder {
  public:
-  explicit KeyFeeder(std::vector<int> keys) : keys_(std::move(keys)) {
-    testmachine::SetPollHook([this] { Step(); });
+  explicit StepFeeder(std::vector<Step> steps) : steps_(std::move(steps)) {
+    testmachine::SetPollHook([this] { Next(); });
   }
+  StepFeeder(const StepFeeder&) = delete;
+  StepFeeder& operator=(const StepFeeder&) = delete;
   const std::vector<Seen>& seen() const { return seen_; }
 
  private:
-  void Step() {
-    if (testmachine::KeysLeft() > 0) return;
+  void Next() {
+    if (testmachine::KeysLeft() > 0 || testmachine::MouseHasNews()) return;
     seen_.push_back({testmachine::ScreenBytes(), testmachine::CursorHidden(),
                      testmachine::CursorCol(), testmachine::CursorRow(), CurrentIndex, CurrentRow,
-                     Str(SearchPrefix)});
-    if (next_ < keys_.size()) testmachine::TypeKey(keys_[next_++]);
+                     Str(SearchPrefix), testmachine::MousePointerShown()});
+    if (next_ >= steps_.size()) return;
+    const Step& step = steps_[next_++];
+    if (step.mouse) {
+      step.mouse();
+    } else {
+      testmachine::TypeKey(step.key);
+    }
   }
-  std::vector<int> keys_;
+  std::vector<Step> steps_;
   size_t next_ = 0;
   std::vector<Seen> seen_;
+};
+
+// Keys alone.
+inline std::vector<Step> KeySteps(const std::vector<int>& keys) {
+  std::vector<Step> steps;
+  for (int key : keys) steps.push_back(Key(key));
+  return steps;
+}
+class KeyFeeder : public StepFeeder {
+ public:
+  explicit KeyFeeder(const std::vector<int>& keys) : StepFeeder(KeySteps(keys)) {}
 };
 
 inline uint8_t CharIn(const std::vector<uint8_t>& screen, int column, int row) {

@@ -9,6 +9,14 @@ import time
 WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
 
 
+def children(pid):
+    found = []
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/children" % (pid, task)) as f:
+            found.extend(int(c) for c in f.read().split())
+    return found
+
+
 class Pane:
     def __init__(self, command, cwd, env=None, size=(80, 25)):
         """env: variables set for the command (TERM among them); size: the
@@ -50,6 +58,12 @@ class Pane:
 
     def wait_for_text(self, pattern, what=None):
         return self.wait_for(lambda lines: re.search(pattern, "\n".join(lines)), what or pattern)
+
+    def program_pid(self):
+        """The process the pane's shell is running (its only child)."""
+        shell = int(self.tmux("list-panes", "-F", "#{pane_pid}").split()[0])
+        (program,) = children(shell)
+        return program
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)

@@ -220,4 +220,37 @@ TEST(KeyReader, AKeyAfterEscIsKeptForTheNextRead) {
   EXPECT_EQ(words, (std::vector<int>{0x011B, 0x011B, 0x011B, 0x1C0D, -1, 0x4800}));
 }
 
+// The keyboard's reader takes a report whole, in either form (an X10
+// report's bytes may look like a sequence's), and leaves the key after it
+// queued.
+TEST(KeyReader, TakesMouseReportsWholeBesideKeys) {
+  const unixhost::SequenceTable table = {{"\033[A", 0x4800}};
+  const struct {
+    std::string bytes;
+    unixhost::MouseReport::Action action;
+    uint8_t column;
+    std::string left;
+  } cases[] = {
+      {"\033[<0;45;14Mx", unixhost::MouseReport::kPress, 44, "x"},
+      {"\033[<0;45;14m\033[A", unixhost::MouseReport::kRelease, 44, "\033[A"},
+      {"\033[M [[x", unixhost::MouseReport::kPress, 58, "x"},
+      {"\033[M#M-\033", unixhost::MouseReport::kRelease, 44, "\033"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    ScriptedBytes source(c.bytes);
+    unixhost::KeyReader reader(false, table, 10);
+    uint16_t word;
+    ASSERT_EQ(reader.Read(source, 0, &word), unixhost::KeyReader::kMouse);
+    EXPECT_EQ(reader.LastMouseReport().action, c.action);
+    EXPECT_EQ(reader.LastMouseReport().column, c.column);
+    EXPECT_EQ(source.Left(), c.left);
+  }
+  // Cut short: the bytes are dropped, never typed.
+  ScriptedBytes cut("\033[M ");
+  unixhost::KeyReader reader(false, table, 10);
+  uint16_t word;
+  EXPECT_EQ(reader.Read(cut, 0, &word), unixhost::KeyReader::kIgnored);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // The PC beneath the console: real-mode memory, the I/O port bus, the
-// interrupt flag and the BIOS video and keyboard services.
+// interrupt flag, the BIOS video and keyboard services and the mouse driver.
 //
 // On DOS these are the real thing. On Unix hosts they are a small software
 // model of the PC (video memory, BIOS data area, status port 0x3DA, int 10h
@@ -52,5 +52,11 @@ void CallVideoBios(BiosRegisters& regs);
 // BIOS puts it into the keyboard buffer.
 bool BiosKeyWaiting();
 uint16_t BiosReadKey();
+
+// int 33h, the mouse driver: AX holds the function, the other registers its
+// arguments, and all four come back as the driver leaves them. Where no driver
+// is installed the registers come back unchanged, so function 0 reports no
+// mouse (AX 0).
+void CallMouseDriver(BiosRegisters& regs);
 
 #endif
