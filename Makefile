@@ -1,11 +1,17 @@
 # The front door. Two commands:
 #   make run    set everything up, build, and run the suite's main job
 #   make test   set everything up, build, and run every test
+# and the ways out to users, each package landing in dist/:
+#   make install [PREFIX=/usr/local]   the programs, manual pages and documents
+#   make deb                           dist/tamarlin_<version>_<arch>.deb
+#   make dospkg                        dist/tamarlin.zip, the FreeDOS package
 # Everything else is plain CMake presets (see CMakePresets.json).
 
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+PROGRAMS = tamarlin blanker prefixer skorvi
 
-.PHONY: run test setup
+.PHONY: run test setup install deb dospkg
 
 setup:
 	@tools/setup.sh
@@ -20,10 +26,26 @@ build-%: setup
 	cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
 
-run: build-release
+# Only the picker: the tests and benchmarks are not needed to run it.
+run: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target tamarlin
 	@tools/run-picker.sh
 
-test: build-dev build-asan build-dos
+install: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target $(PROGRAMS) suite_docs suite_changelog
+	cmake --install build/release --prefix $(PREFIX)
+
+deb: build-deb
+	cpack --preset deb
+
+dospkg: setup
+	cmake --preset dos >/dev/null
+	cmake --build --preset dos -j $(JOBS) --target dospkg
+
+# The packaging tests check the packages that deb and dospkg leave in dist/.
+test: build-dev build-asan build-dos deb dospkg
 	ctest --preset dev -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset dos -j $(JOBS)

@@ -1,9 +1,12 @@
 # Optimised Unix programs are linked statically when the static C library and
 # curses are installed: they then start without the dynamic loader's work and
 # keep only the library code they use resident. The sanitizers need dynamic
-# linking, and debug builds gain nothing from it.
+# linking, and debug builds gain nothing from it. A distribution's package
+# wants them dynamic (SUITE_STATIC_LINK=OFF, preset "deb").
+option(SUITE_STATIC_LINK "Link optimised Unix programs statically where possible" ON)
 set(SUITE_STATIC_PROGRAMS OFF)
-if(NOT SUITE_DOS AND NOT SUITE_SANITIZE AND CMAKE_BUILD_TYPE STREQUAL "Release")
+if(SUITE_STATIC_LINK AND NOT SUITE_DOS AND NOT SUITE_SANITIZE
+   AND CMAKE_BUILD_TYPE STREQUAL "Release")
   find_library(SUITE_STATIC_LIBC NAMES libc.a)
   find_library(SUITE_STATIC_NCURSESW NAMES libncursesw.a)
   find_library(SUITE_STATIC_TINFO NAMES libtinfo.a)

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build and test. As root it
-# runs apt-get; otherwise it prints the exact line to run.
+# Installs the Debian 12 (bookworm) packages the suite needs to build, test
+# and package. As root it runs apt-get; otherwise it prints the exact line to
+# run.
 set -euo pipefail
+
+# clang, its runtime (libFuzzer, sanitizers) and llvm (llvm-cov and
+# llvm-profdata for the coverage script) come in one version: a clang whose
+# runtime is missing silently builds no fuzz tests.
+llvm_version=14
 
 packages=(
   cmake make g++ binutils
@@ -11,7 +17,11 @@ packages=(
   g++-mingw-w64-x86-64-win32 wine wine64
   nasm dosbox python3
   fzf
-  clang libclang-rt-14-dev
+  "clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version"
+  # manual pages, packages and their checks
+  mandoc man-db groff-base dpkg-dev file lintian zip
+  # the real DOS in the tests: FreeDOS under qemu, with a hard-disk image
+  qemu-system-x86 mtools dosfstools
 )
 
 missing=()

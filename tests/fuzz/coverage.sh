@@ -10,9 +10,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 suite_build=$(cd "${1:-$root/build/dev}" && pwd)
 out=$suite_build/tests/fuzz/coverage
-clangxx=$(command -v clang++)
-profdata=$(command -v llvm-profdata || command -v llvm-profdata-14)
-cov=$(command -v llvm-cov || command -v llvm-cov-14)
+# clang and llvm of one version, as tools/setup.sh installs them.
+clangxx=$(command -v clang++-14 || command -v clang++)
+profdata=$(command -v llvm-profdata-14 || command -v llvm-profdata)
+cov=$(command -v llvm-cov-14 || command -v llvm-cov)
 
 flags="-fprofile-instr-generate -fcoverage-mapping"
 cmake -S "$root/tests/fuzz/clang_project" -B "$out/build" -DCMAKE_CXX_COMPILER="$clangxx" \
