@@ -5,18 +5,20 @@
 #   make install [PREFIX=/usr/local]   the programs, manual pages and documents
 #   make deb                           dist/tamarlin_<version>_<arch>.deb
 #   make dospkg                        dist/tamarlin.zip, the FreeDOS package
+#   make winzip                        dist/tamarlin-windows.zip, the .exe programs
 # Everything else is plain CMake presets (see CMakePresets.json).
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAMS = tamarlin blanker prefixer skorvi
 
-.PHONY: run test setup install deb dospkg
+.PHONY: run test setup install deb dospkg winzip
 
 setup:
 	@tools/setup.sh
 
-# make test also builds the Windows programs and tests them under wine.
+# make test also builds the Windows programs and tests them under wine; every
+# Windows build writes dist/tamarlin-windows.zip, which its tests check.
 .PHONY: test-windows
 test: test-windows
 test-windows: build-windows
@@ -43,6 +45,10 @@ deb: build-deb
 dospkg: setup
 	cmake --preset dos >/dev/null
 	cmake --build --preset dos -j $(JOBS) --target dospkg
+
+winzip: setup
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS) --target winzip
 
 # The packaging tests check the packages that deb and dospkg leave in dist/.
 test: build-dev build-asan build-dos deb dospkg
