@@ -1,10 +1,11 @@
-"""The documentation and the Unix packages: the manual pages as mandoc sees
-them, `cmake --install` into a fresh prefix, and the Debian package checked
-by lintian, installed with dpkg into a root of its own, read with man and
-removed again.
+"""The documentation and the packages: the manual pages as mandoc sees
+them, `cmake --install` into a fresh prefix, the Debian package checked by
+lintian, installed with dpkg into a root of its own, read with man and
+removed again, and the Windows zip.
 
-Environment: SOURCE_DIR, BUILD_DIR (a configured Unix build whose programs
-and documents are built) and DIST_DIR (where `make deb` left the package).
+Environment: SOURCE_DIR, BUILD_DIR (a configured build whose programs and
+documents are built: the Unix build, or the Windows build for WindowsZip)
+and DIST_DIR (where `make deb` and `make winzip` left the packages).
 """
 import gzip
 import os
@@ -13,6 +14,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import zipfile
 from pathlib import Path
 
 SOURCE_DIR = Path(os.environ["SOURCE_DIR"])
@@ -137,6 +139,56 @@ class DebianPackage(unittest.TestCase):
             left = [p.relative_to(root).as_posix() for p in root.rglob("*")
                     if not p.is_relative_to(admin)]
             self.assertEqual(left, ["var", "var/lib"])
+
+
+class WindowsZip(unittest.TestCase):
+    """dist/tamarlin-windows.zip, written by the Windows build beside it."""
+    PACKAGE = DIST_DIR / "tamarlin-windows.zip"
+    # Where the Windows build leaves each program.
+    BUILT = {"tamarlin": "picker", "blanker": "blanker", "prefixer": "prefixer",
+             "skorvi": "remover"}
+
+    @classmethod
+    def setUpClass(cls):
+        if not cls.PACKAGE.is_file():
+            raise AssertionError(f"{cls.PACKAGE} is missing: `make winzip` writes it")
+        with zipfile.ZipFile(cls.PACKAGE) as package:
+            cls.files = {info.filename: package.read(info) for info in package.infolist()}
+
+    def test_holds_exactly_the_programs_and_the_documents(self):
+        expected = {f"{p}.exe" for p in PROGRAMS} | {"tamarlin.doc", "README.TXT"}
+        self.assertEqual(set(self.files), expected)
+
+    def test_programs_are_the_built_64_bit_console_programs(self):
+        for program, folder in self.BUILT.items():
+            with self.subTest(program=program):
+                data = self.files[f"{program}.exe"]
+                # The PE header: machine x86-64, subsystem console (3).
+                pe = int.from_bytes(data[0x3C:0x40], "little")
+                self.assertEqual((data[:2], data[pe:pe + 4]), (b"MZ", b"PE\0\0"))
+                self.assertEqual(int.from_bytes(data[pe + 4:pe + 6], "little"), 0x8664)
+                self.assertEqual(int.from_bytes(data[pe + 24 + 68:pe + 24 + 70], "little"), 3)
+                built = BUILD_DIR / folder / f"{program}.exe"
+                self.assertEqual(data, built.read_bytes(), f"{built} differs from the zip's")
+
+    def test_documents_are_dos_text(self):
+        self.assertEqual(self.files["tamarlin.doc"],
+                         (BUILD_DIR / "docs" / "tamarlin.doc").read_bytes())
+        for name in ("tamarlin.doc", "README.TXT"):
+            with self.subTest(document=name):
+                data = self.files[name]
+                self.assertTrue(data.endswith(b"\r\n"))
+                lines = data[:-2].split(b"\r\n")
+                self.assertNotIn(b"\n", b"".join(lines), "a line ends in LF alone")
+                self.assertNotIn(b"\r", b"".join(lines), "a CR without LF")
+                text = data.decode("ascii")
+                self.assertLessEqual(max(len(line) for line in lines), 80)
+                self.assertNotIn("\t", text)
+        readme = self.files["README.TXT"].decode("ascii")
+        for program in PROGRAMS:
+            self.assertIn(f"{program}.exe", readme)
+        # The documentation file tells what the Windows host brings.
+        self.assertIn("Windows", self.files["tamarlin.doc"].decode("ascii"))
 
 
 if __name__ == "__main__":
