@@ -32,7 +32,9 @@ add_custom_command(
   # -X and -D: no Unix extra fields and no directory entries, only the files.
   COMMAND ${CMAKE_COMMAND} -E chdir ${stage}
           ${ZIP_EXECUTABLE} -q -X -D -9 -r ${zip_file} APPINFO BIN DOC
-  DEPENDS ${SUITE_PROGRAMS} suite_docs ${CMAKE_CURRENT_BINARY_DIR}/TAMARLIN.LSM
+  # suite_docs orders the build; the file itself makes a changed page repack.
+  DEPENDS ${SUITE_PROGRAMS} suite_docs ${SUITE_DOCS_DIR}/tamarlin.doc
+          ${CMAKE_CURRENT_BINARY_DIR}/TAMARLIN.LSM
           ${CMAKE_CURRENT_LIST_DIR}/README.TXT ${PROJECT_SOURCE_DIR}/docs/dos_text.py
   COMMENT "Writing the FreeDOS package dist/tamarlin.zip"
   VERBATIM)
