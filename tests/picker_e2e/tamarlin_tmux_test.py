@@ -9,35 +9,22 @@ Usage: tamarlin_tmux_test.py PATH_TO_tamarlin
 import os
 import shlex
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from tmux_pane import Pane, assert_terminal_sane, cell, text_at  # noqa: E402
+from tmux_pane import Pane, PanesInFolderTest, assert_terminal_sane, cell, text_at  # noqa: E402
 
 PROGRAM = None
 
 FRAME_CHARS = "┌┐└┘│─╔╗╚╝║═"
 
 
-class TamarlinInTerminal(unittest.TestCase):
+class TamarlinInTerminal(PanesInFolderTest):
 
     def setUp(self):
-        self.workdir = tempfile.TemporaryDirectory()
-        self.folder = self.workdir.name
+        super().setUp()
         self.out = os.path.join(self.folder, "env.bat")
-        self.panes = []
-
-    def tearDown(self):
-        for pane in self.panes:
-            pane.close()
-        self.workdir.cleanup()
-
-    def add_files(self, *names):
-        for name in names:
-            with open(os.path.join(self.folder, name), "w") as f:
-                f.write("x")
 
     def start(self, *args, redirect="> env.bat", then="", env=None, size=(80, 25), prompt="",
               cwd=None):

@@ -4,7 +4,9 @@ import os
 import re
 import shlex
 import subprocess
+import tempfile
 import time
+import unittest
 
 WAIT_SECONDS = 20  # generous bound for anything to show up on the screen
 
@@ -67,6 +69,26 @@ class Pane:
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+
+class PanesInFolderTest(unittest.TestCase):
+    """Each test gets a folder of its own (self.folder) and closes the panes
+    it opened (self.panes), even when it fails."""
+
+    def setUp(self):
+        self.workdir = tempfile.TemporaryDirectory()
+        self.folder = self.workdir.name
+        self.panes = []
+
+    def tearDown(self):
+        for pane in self.panes:
+            pane.close()
+        self.workdir.cleanup()
+
+    def add_files(self, *names):
+        for name in names:
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write("x")
 
 
 def assert_terminal_sane(test, text):

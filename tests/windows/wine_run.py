@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from tmux_pane import Pane, cell, text_at  # noqa: E402,F401 (cell and text_at for the tests)
+from tmux_pane import Pane, PanesInFolderTest, cell, text_at  # noqa: E402,F401 (cell and text_at for the tests)
 
 WINE_SETTINGS = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 FOLDERS = {"tamarlin": "picker", "blanker": "blanker", "prefixer": "prefixer", "skorvi": "remover"}
@@ -90,25 +90,10 @@ def run_batch(folder, name):
                           timeout=RUN_SECONDS).returncode
 
 
-class WinePaneTest(unittest.TestCase):
+class WinePaneTest(PanesInFolderTest):
     """Each test gets a folder of its own and may run batch files in panes;
     a pane shows wine's console, which starts empty, so the console's rows
     are the pane's."""
-
-    def setUp(self):
-        self.workdir = tempfile.TemporaryDirectory()
-        self.folder = self.workdir.name
-        self.panes = []
-
-    def tearDown(self):
-        for pane in self.panes:
-            pane.close()
-        self.workdir.cleanup()
-
-    def add_files(self, *names):
-        for name in names:
-            with open(os.path.join(self.folder, name), "w") as f:
-                f.write("x")
 
     def start_batch(self, lines, name="RUN.BAT", rows=25, columns=80):
         """Runs the batch file in cmd.exe in a pane; "WINE-EXIT=n" follows
