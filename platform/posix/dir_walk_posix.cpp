@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "erase_entry.h"
 #include "host_dir.h"
 #include "long_mask.h"
 #include "platform/files.h"
@@ -149,23 +150,8 @@ uint16_t EnterWalkDir(uint8_t depth) {
 }
 
 uint16_t EraseWalkFile(uint8_t depth, const char* name) {
-  if (!ValidDepth(depth)) return kDosPathNotFound;
-  if (name[0] == '\0' || !IsBareFileName(name)) return kDosPathNotFound;
-  if (strpbrk(name, "*?") != nullptr) return kDosFileNotFound;
-  int dirFd = gHeld[depth].fd;
-  std::string entry;
-  if (!posixfiles::FindEntryAt(dirFd, name, entry)) return kDosFileNotFound;
-  struct stat info;
-  if (fstatat(dirFd, entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return kDosFileNotFound;
-  if (S_ISDIR(info.st_mode)) return kDosAccessDenied;
-  // DOS refuses to delete a read-only file; a file its owner may not write
-  // is what the searches report as read-only.
-  if (S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0) return kDosAccessDenied;
-  if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) return kDosFileNotFound;
-  // Without AT_REMOVEDIR unlinkat never removes a directory, should one take
-  // the name meanwhile; a link put in its place is removed itself.
-  if (unlinkat(dirFd, entry.c_str(), 0) != 0) return kDosAccessDenied;
-  return 0;
+  if (!ValidDepth(depth) || !IsBareFileName(name)) return kDosPathNotFound;
+  return posixfiles::EraseEntryAt(gHeld[depth].fd, name);
 }
 
 const char* WalkDirPath(uint8_t depth) {
