@@ -3,6 +3,7 @@
 #include <platform/files.h>
 #include <platform/process.h>
 
+#include "batch_insert.h"
 #include "command_pieces.h"
 #include "picker_settings.h"
 #include "text_output.h"
@@ -71,7 +72,7 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
   ShortText<79> insert;
   BuildInsert(flags, parts, insert);
   piece.Delete(open, static_cast<uint16_t>(close - open + 1));
-  piece.Insert(open, insert.Chars, insert.Length);
+  InsertIntoBatchLine(piece, open, insert);
   return true;
 }
 
