@@ -71,8 +71,10 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
   if (open == 0) return true;
   ShortText<79> insert;
   BuildInsert(flags, parts, insert);
+  ShortText<255> written;
+  WriteInsertForBatch(insert, written);
   piece.Delete(open, static_cast<uint16_t>(close - open + 1));
-  InsertIntoBatchLine(piece, open, insert);
+  piece.Insert(open, written.Chars, written.Length);
   return true;
 }
 

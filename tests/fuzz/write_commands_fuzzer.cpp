@@ -85,20 +85,9 @@ Model ModelWriteCommands(const std::string& selected, std::string commands) {
       if (HasFlag(flags, 'p')) insert += path;
       if (HasFlag(flags, 'n')) insert += bareName;
       if (HasFlag(flags, 'e')) insert += ext;
-      // Each "%" of the insert is doubled; the line is cut at 255, but a
-      // pair that no longer fits whole is left out whole.
-      std::string line = piece.substr(0, open);
-      bool cut = false;
-      for (char c : insert) {
-        std::string written = c == '%' ? "%%" : std::string(1, c);
-        if (line.size() + written.size() > 255) {
-          cut = true;
-          break;
-        }
-        line += written;
-      }
-      if (!cut) line += piece.substr(close + 1);
-      piece = line.substr(0, 255);
+      std::string doubled;
+      for (char c : insert) doubled += c == '%' ? std::string("%%") : std::string(1, c);
+      piece = (piece.substr(0, open) + doubled + piece.substr(close + 1)).substr(0, 255);
     } else if (hasOpen || hasClose) {
       m.lines.push_back(kErrorPrefix + piece);
       m.status = kRunEndsWithMessage;

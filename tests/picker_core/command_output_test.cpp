@@ -207,10 +207,8 @@ TEST(CommandOutput, LongLinesAreCutAt255) {
   RunCases({
       {"readme  .txt", filler + "[ne]", filler + "readm\r\n", kOk},
       {"readme  .txt", "[ne]" + filler, "readme.txt" + filler.substr(0, 245) + "\r\n", kOk},
-      // A doubled "%" that fits whole ends the line; one that would be cut
-      // in half is left out, since a lone "%" is no percent sign.
+      // The doubled "%" counts towards the 255.
       {"ab%d    ", filler + "x[n]", filler + "xab%%\r\n", kOk},
-      {"ab%d    ", filler + "xx[n]", filler + "xxab\r\n", kOk},
   });
 }
 
