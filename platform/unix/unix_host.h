@@ -6,6 +6,11 @@
 
 namespace unixhost {
 
+// Takes every one of descriptors 0-2 that is closed at start, so that no
+// file the program opens gets a standard stream's number; a closed standard
+// output stays a failing one.
+void HoldStandardDescriptors();
+
 void SetArguments(int argc, char** argv);
 // Writes all of data to fd, going on after interrupted or partial writes;
 // false when a write fails.

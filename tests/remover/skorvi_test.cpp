@@ -266,17 +266,23 @@ TEST(SkorviWalk, ANameWithAPathDeletesNothingOnUnix) {
 
 // A record that cannot be written stops the walk before the next deletion:
 // of 300 matching directories, only the first loses its file.
+// A standard output closed at the start (>&-) is such a failure too, never
+// a directory the walk opens.
 TEST(SkorviOutput, AFailedWriteEndsWithCodeFour) {
-  SkorviTree tree;
-  for (int i = 0; i < 300; ++i) tree.File("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
-  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", "/dev/full");
-  EXPECT_EQ(run.exitCode, 4);
-  EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
-  int left = 0;
-  for (int i = 0; i < 300; ++i) left += tree.Exists("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
-  EXPECT_EQ(left, 299);
-  RunResult usage = tree.Run({}, "", "/dev/full");
-  EXPECT_EQ(usage.exitCode, 4);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "/dev/full");
+    const char* full = closed ? nullptr : "/dev/full";
+    SkorviTree tree;
+    for (int i = 0; i < 300; ++i) tree.File("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
+    RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", full, closed);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
+    int left = 0;
+    for (int i = 0; i < 300; ++i) left += tree.Exists("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
+    EXPECT_EQ(left, 299);
+    RunResult usage = tree.Run({}, "", full, closed);
+    EXPECT_EQ(usage.exitCode, 4);
+  }
 }
 
 }  // namespace
