@@ -134,6 +134,7 @@ void Presenter::ForgetShown() {
     Send(tiparm(cursor_address, believedRow < 0 ? 0 : believedRow,
                 believedColumn < 0 ? 0 : believedColumn));
     Flush();
+    cursorVisibility_ = -1;
   }
   clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
@@ -400,6 +401,12 @@ void Presenter::PlaceCursor() {
   if (visible) MoveTo(row, column);
   Flush();
   if (wanted != cursorVisibility_) {
+    // Curses sends nothing for the look it believes the cursor has; after
+    // the terminal was given back for a while (a stop) that no longer holds.
+    if (cursorVisibility_ < 0) {
+      Send(wanted != 0 ? cursor_normal : cursor_invisible);
+      Flush();
+    }
     curs_set(wanted);
     cursorVisibility_ = wanted;
   }
