@@ -194,6 +194,17 @@ TEST(SkorviWalk, ReportLineAndCaseInsensitiveNames) {
   EXPECT_TRUE(run.out == lj + cx || run.out == cx + lj) << run.out;
 }
 
+// Control bytes in the directory's path (ESC, BEL, C1) reach a file or a
+// pipe exactly as they are; only a terminal is shown placeholders.
+TEST(SkorviWalk, ReportLineKeepsEveryByteOfThePath) {
+  SkorviTree tree;
+  const std::string above = "e\x1b]2;T\x07";
+  tree.File(above + "/fonts/pixel.\x9b/300dpi/pic.pk");
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, above);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed(above + "/fonts/pixel.\x9b/300dpi", "pic.pk"));
+}
+
 // A Unix path may be longer than any DOS path: the line has the same form
 // as every other, from the root, however the base was typed.
 TEST(SkorviWalk, ReportBelowAPathTooLongForDos) {
