@@ -40,8 +40,11 @@ unixhost::TerminalCharset StdoutCharset() {
   static int utf8 = -1;
   if (utf8 < 0) {
     locale_t person = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
-    utf8 = person != static_cast<locale_t>(0) && strcmp(nl_langinfo_l(CODESET, person), "UTF-8") == 0;
-    if (person != static_cast<locale_t>(0)) freelocale(person);
+    utf8 = 0;
+    if (person != static_cast<locale_t>(0)) {
+      utf8 = strcmp(nl_langinfo_l(CODESET, person), "UTF-8") == 0;
+      freelocale(person);
+    }
   }
   return utf8 != 0 ? TerminalCharset::kUtf8 : TerminalCharset::kEightBit;
 }

@@ -14,11 +14,11 @@ namespace unixhost {
 
 // How the terminal reads the bytes above 0x7F.
 enum class TerminalCharset {
-  kUtf8,       // UTF-8: C1 controls come as C2 80-9F; bytes of no character
-               // are shown as the placeholder, as the menu shows them
-  kEightBit,   // one byte a character: 0x80-0x9F are C1 controls
-  kCodePage,   // the screen's code page (the Windows console): every byte
-               // above 0x7F is a character
+  kUtf8,      // UTF-8: C1 controls come as C2 80-9F; bytes of no character
+              // are shown as the placeholder, as the menu shows them
+  kEightBit,  // one byte a character: 0x80-0x9F are C1 controls
+  kCodePage,  // the screen's code page (the Windows console): every byte
+              // above 0x7F is a character
 };
 
 // Appends data to out as the terminal is to be sent it. Printable

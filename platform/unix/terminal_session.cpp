@@ -60,8 +60,8 @@ TerminalBytes gSaveCursorBytes = {{}, 0};
 TerminalBytes gResumeBytes = {{}, 0};
 
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-const int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP,  SIGWINCH, SIGTSTP, SIGCONT,
-                               SIGSEGV, SIGBUS, SIGFPE,  SIGILL,   SIGABRT, SIGQUIT};
+const int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
+                               SIGSEGV, SIGBUS,  SIGFPE, SIGILL,   SIGABRT, SIGQUIT};
 const int kHandledCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
 struct sigaction gPreviousActions[kHandledCount];
 

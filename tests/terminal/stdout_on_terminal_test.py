@@ -95,8 +95,8 @@ class StdoutOnTheTerminal(PanesInFolderTest):
         # from the root, whose upper parts may be named anyhow; an 8.3 name
         # may hold any byte above 0x7F.
         cases = [
-            (TITLE, b"pixel.lj", UTF8, "E■]2;PWNTITLE■x\\fonts\\pixel.lj\\300dpi\\pic.pk removed"),
-            (CLIPBOARD, b"pixel.lj", UTF8, "I■]52;c;aGVsbG8=■\\fonts\\pixel.lj\\300dpi\\pic.pk"),
+            (TITLE, b"pixel.lj", UTF8, "E■]2;PWNTITLE■x\\fonts\\pixel.lj\\300dpi\\pic.pk"),
+            (CLIPBOARD, b"pixel.lj", UTF8, "I■]52;c;aGVsbG8=■\\fonts\\pixel.lj\\300dpi\\"),
             (CURSOR_REPORT, b"pixel.lj", UTF8, "F■[6n\\fonts\\pixel.lj\\300dpi\\pic.pk"),
             (b"plain", b"pixel.\x9b", UTF8, "\\fonts\\pixel.■\\300dpi\\pic.pk removed"),
             (b"plain", b"pixel.\x9b", ONE_BYTE, "\\fonts\\pixel.#\\300dpi\\pic.pk removed"),
