@@ -3,5 +3,6 @@
 #include "screen_blanker.h"
 
 const bool kParamsHonourQuotes = false;
+const bool kStdoutShowsControls = true;
 
 int ProgramMain() { return RunBlanker(); }

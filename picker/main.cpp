@@ -6,6 +6,8 @@
 // The picker's parameters never hold blanks: a quote is an ordinary
 // character.
 const bool kParamsHonourQuotes = false;
+// The command lines name files that anybody may have named.
+const bool kStdoutShowsControls = true;
 
 int ProgramMain() {
   return RunPicker();

@@ -4,6 +4,7 @@
 #ifndef PICKER_NAME_CELLS_H
 #define PICKER_NAME_CELLS_H
 
+#include <platform/screen_code_page.h>
 #include <stdint.h>
 
 #include "short_text.h"
@@ -14,7 +15,7 @@ const uint32_t kInvalidByteBase = 0x110000;
 
 // Shown for a character the code page does not hold, for a control
 // character and for every invalid byte (■).
-const uint8_t kPlaceholderCell = 0xFE;
+const uint8_t kPlaceholderCell = kPlaceholderByte;
 // Shown in the last cell of a name that is too long for its column (►).
 const uint8_t kCutMarkCell = 0x10;
 

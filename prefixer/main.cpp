@@ -11,6 +11,8 @@
 // A quoted stretch may hold blanks, so that a prefix of several words can be
 // given as one parameter.
 const bool kParamsHonourQuotes = true;
+// A filter: the file's bytes go on as they are, also to a terminal.
+const bool kStdoutShowsControls = false;
 
 namespace {
 

@@ -5,6 +5,8 @@
 // A double-quoted stretch of the DOS command tail may hold blanks, so a base
 // path or name with a blank in it can be given.
 const bool kParamsHonourQuotes = true;
+// The report lines name directories that anybody may have named.
+const bool kStdoutShowsControls = true;
 
 int ProgramMain() {
   return RunRemover();

@@ -7,6 +7,7 @@
 #include "unix_host.h"
 
 int main(int argc, char** argv) {
+  unixhost::HoldStandardDescriptors();
   unixhost::SetArguments(argc, argv);
   // A closed pipe on standard output is a failed write, as on DOS, not a
   // silent death.

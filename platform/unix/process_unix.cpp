@@ -2,14 +2,20 @@
 // output, standard error, raw file input, the heap and the calendar clock.
 #include <errno.h>
 #include <fcntl.h>
+#include <langinfo.h>
+#include <locale.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "buffered_stdout.h"
 #include "platform/process.h"
+#include "shown_text.h"
+#include "terminal_session.h"
 #include "unix_host.h"
 
 namespace {
@@ -18,14 +24,50 @@ int gArgCount = 0;
 char** gArgs = nullptr;
 uint8_t gRunEndCode = 0;
 
+bool StdoutIsTerminal() {
+  static const bool terminal = isatty(STDOUT_FILENO) != 0;
+  return terminal;
+}
+
+// How the terminal reads bytes above 0x7F: as the session found it, or,
+// before any session, from the person's locale (without making it the
+// program's own: that would change how the file services read names).
+unixhost::TerminalCharset StdoutCharset() {
+  using unixhost::TerminalCharset;
+  if (unixhost::TerminalIsOpen()) {
+    return unixhost::TerminalSpeaksUtf8() ? TerminalCharset::kUtf8 : TerminalCharset::kEightBit;
+  }
+  static int utf8 = -1;
+  if (utf8 < 0) {
+    locale_t person = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    utf8 = 0;
+    if (person != static_cast<locale_t>(0)) {
+      utf8 = strcmp(nl_langinfo_l(CODESET, person), "UTF-8") == 0;
+      freelocale(person);
+    }
+  }
+  return utf8 != 0 ? TerminalCharset::kUtf8 : TerminalCharset::kEightBit;
+}
+
+// The bytes as a terminal is to be sent them: this is the only way from
+// standard output to a terminal.
+std::string ShownOnTerminal(const char* data, size_t count) {
+  if (!kStdoutShowsControls) return std::string(data, count);
+  std::string shown;
+  unixhost::AppendShownText(data, count, StdoutCharset(), shown);
+  return shown;
+}
+
 // Standard output goes to the screen when it is the terminal shown, else
-// to its file.
+// to its file; a terminal is never sent its bytes unlooked at.
 bool DrainStdout(const char* data, size_t count) {
   if (unixhost::StdoutIsScreen()) {
-    unixhost::WriteToScreen(data, count);
+    unixhost::WriteToScreen(data, count, ShownOnTerminal(data, count));
     return true;
   }
-  return unixhost::WriteAll(STDOUT_FILENO, data, count);
+  if (!StdoutIsTerminal()) return unixhost::WriteAll(STDOUT_FILENO, data, count);
+  std::string shown = ShownOnTerminal(data, count);
+  return unixhost::WriteAll(STDOUT_FILENO, shown.data(), shown.size());
 }
 
 bufferedstdout::Buffer gOutput(DrainStdout);

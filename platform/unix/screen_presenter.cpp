@@ -88,6 +88,7 @@ class Presenter : public pcmodel::Observer {
   int rowOffset_ = 0;
   int columnOffset_ = 0;
   std::string out_;
+  bool sentOwnOutput_ = false;  // since the session started
 };
 
 Presenter gPresenter;
@@ -111,6 +112,7 @@ void Presenter::Start() {
   canInsert_ = Has(enter_insert_mode) || Has(insert_character) || Has(parm_ich);
   rowOffset_ = 0;
   columnOffset_ = 0;
+  sentOwnOutput_ = false;
   ForgetShown();
 }
 
@@ -121,7 +123,19 @@ void Presenter::ForgetShown() {
   // Curses clears the terminal and paints its own window's blanks, light
   // grey on black as the PC's blank cells are, sending with them whatever
   // set-up it still holds. Its window then stays blank and untouched, so
-  // reading keys never makes curses repaint over ours.
+  // reading keys never makes curses repaint over ours. Our own output has
+  // moved the cursor behind curses' back, so it is first put where curses
+  // believes it to be: a terminal without back-colour erase (screen) is
+  // cleared by writing blanks from there, which would otherwise leave the
+  // row the cursor was really on as it was.
+  if (sentOwnOutput_) {
+    int believedRow = getcury(curscr);
+    int believedColumn = getcurx(curscr);
+    Send(tiparm(cursor_address, believedRow < 0 ? 0 : believedRow,
+                believedColumn < 0 ? 0 : believedColumn));
+    Flush();
+    cursorVisibility_ = -1;
+  }
   clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
@@ -387,6 +401,12 @@ void Presenter::PlaceCursor() {
   if (visible) MoveTo(row, column);
   Flush();
   if (wanted != cursorVisibility_) {
+    // Curses sends nothing for the look it believes the cursor has; after
+    // the terminal was given back for a while (a stop) that no longer holds.
+    if (cursorVisibility_ < 0) {
+      Send(wanted != 0 ? cursor_normal : cursor_invisible);
+      Flush();
+    }
     curs_set(wanted);
     cursorVisibility_ = wanted;
   }
@@ -395,6 +415,7 @@ void Presenter::PlaceCursor() {
 void Presenter::Flush() {
   const char* data = out_.data();
   size_t left = out_.size();
+  if (left > 0) sentOwnOutput_ = true;
   while (left > 0) {
     ssize_t written = write(TerminalFd(), data, left);
     if (written < 0 && errno == EINTR) continue;

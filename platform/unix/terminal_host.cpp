@@ -53,8 +53,8 @@ bool StdoutIsScreen() {
   return TerminalIsOpen() && gStdoutIsScreen;
 }
 
-void WriteToScreen(const char* data, size_t count) {
-  KeepScreenText(data, count);
+void WriteToScreen(const char* data, size_t count, const std::string& shown) {
+  KeepScreenText(shown.data(), shown.size());
   while (count > 0) {
     uint16_t piece = static_cast<uint16_t>(count > 0xFFFF ? 0xFFFF : count);
     ConsoleWrite(data, piece);

@@ -143,7 +143,11 @@ void TerminalKeys::ApplyResize() {
 }
 
 bool TerminalKeys::TakeSignals() {
-  if (TakeResizeRequest()) ApplyResize();
+  bool continued = TakeContinueRequest();
+  if (continued) TakeTerminalAgain();
+  // After a stop everything is drawn anew, at the size the terminal has
+  // now (a resize while stopped is only seen once continued).
+  if (TakeResizeRequest() || continued) ApplyResize();
   if (!TakeBreakRequest()) return false;
   held_ = true;
   heldWord_ = kBreakWord;

@@ -74,6 +74,13 @@ void FeedMouseReport(const MouseReport& report) {
   }
 }
 
+void RestartMouseReports() {
+  if (!gReporting) return;
+  // Curses sends nothing for a mask it believes already set.
+  mousemask(0, nullptr);
+  mousemask(kReports, nullptr);
+}
+
 void StopMouseReports() {
   if (!gReporting) return;
   gReporting = false;

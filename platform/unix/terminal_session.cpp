@@ -43,7 +43,10 @@ bool gExitHookSet = false;
 volatile sig_atomic_t gLive = 0;
 volatile sig_atomic_t gBreakPending = 0;
 volatile sig_atomic_t gResizePending = 0;
+volatile sig_atomic_t gContinuePending = 0;
 struct termios gSavedModes;
+// The modes the session set (raw keys, no echo), set again after a stop.
+struct termios gProgramModes;
 struct TerminalBytes {
   char data[256];
   size_t length;
@@ -51,10 +54,14 @@ struct TerminalBytes {
 TerminalBytes gRestoreBytes = {{}, 0};
 // What follows curses' own ending (prepared while curses still sends).
 TerminalBytes gEndBytes = {{}, 0};
+// What takes the terminal again after a stop: the person's cursor saved (as
+// the session's start saved it), the alternate screen and the keypad mode.
+TerminalBytes gSaveCursorBytes = {{}, 0};
+TerminalBytes gResumeBytes = {{}, 0};
 
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
-const int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGSEGV,
-                               SIGBUS, SIGFPE,  SIGILL, SIGABRT,  SIGQUIT};
+const int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT,
+                               SIGSEGV, SIGBUS,  SIGFPE, SIGILL,   SIGABRT, SIGQUIT};
 const int kHandledCount = sizeof kHandledSignals / sizeof kHandledSignals[0];
 struct sigaction gPreviousActions[kHandledCount];
 
@@ -89,6 +96,36 @@ void OnResize(int) {
   gResizePending = 1;
 }
 
+// A stop (kill -TSTP, or the shell's suspend) gives the terminal back as an
+// ending does, so that the shell gets its own screen and modes, and then
+// stops as the signal's default would. The session takes the terminal again
+// once it is continued (OnContinue).
+void OnSuspend(int signal) {
+  int savedErrno = errno;
+  RestoreFromSignal();
+  struct sigaction ours, stop;
+  memset(&stop, 0, sizeof stop);
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(signal, &stop, &ours);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  // Continued.
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+  sigaction(signal, &ours, nullptr);
+  errno = savedErrno;
+}
+
+// After any stop (SIGSTOP too, which cannot be caught): the shell has had
+// the terminal, so its modes and screen are no longer the session's. The
+// key loop takes it again and redraws everything.
+void OnContinue(int) {
+  gContinuePending = 1;
+}
+
 void OnCrash(int signal, siginfo_t* info, void*) {
   RestoreFromSignal();
   int index = HandledIndex(signal);
@@ -113,6 +150,10 @@ void InstallSignalHandlers() {
       action.sa_handler = OnInterrupt;
     } else if (signal == SIGWINCH) {
       action.sa_handler = OnResize;
+    } else if (signal == SIGTSTP) {
+      action.sa_handler = OnSuspend;
+    } else if (signal == SIGCONT) {
+      action.sa_handler = OnContinue;
     } else {
       action.sa_handler = OnEndingSignal;
     }
@@ -166,6 +207,10 @@ void PrepareRestoreBytes() {
   size_t end = gEndBytes.length < room ? gEndBytes.length : room;
   memcpy(gRestoreBytes.data + gRestoreBytes.length, gEndBytes.data, end);
   gRestoreBytes.length += end;
+
+  gResumeBytes = gSaveCursorBytes;
+  AppendCapability(gResumeBytes, "smcup");
+  AppendCapability(gResumeBytes, "smkx");
 }
 
 // Prepares what ends the session after the person's screen is back: the
@@ -177,13 +222,17 @@ void PrepareRestoreBytes() {
 // it is (curses drops sc and rc where its screen switch uses them itself).
 void PrepareSessionEnd(const char* type, int fd) {
   gEndBytes.length = 0;
+  gSaveCursorBytes.length = 0;
   int error = 0;
   if (setupterm(type, fd, &error) != OK) return;
   if (!HasCapability("smcup")) {
     AppendCapability(gEndBytes, "clear");
   } else if (HasCapability("sc") && HasCapability("rc")) {
     char* save = tigetstr(const_cast<char*>("sc"));
-    if (WriteAll(fd, save, strlen(save))) AppendCapability(gEndBytes, "rc");
+    if (WriteAll(fd, save, strlen(save))) {
+      AppendCapability(gEndBytes, "rc");
+      AppendCapability(gSaveCursorBytes, "sc");
+    }
   }
   del_curterm(cur_term);
 }
@@ -285,9 +334,11 @@ bool OpenTerminal(const char** why) {
   gFile = file;
   gScreen = screen;
   SetUpCurses();
+  tcgetattr(fd, &gProgramModes);
   PrepareRestoreBytes();
   gBreakPending = 0;
   gResizePending = 0;
+  gContinuePending = 0;
   gOpen = true;
   gLive = 1;
   if (!gExitHookSet) {
@@ -322,6 +373,20 @@ bool TakeResizeRequest() {
   if (!gResizePending) return false;
   gResizePending = 0;
   return true;
+}
+
+bool TakeContinueRequest() {
+  if (!gContinuePending) return false;
+  gContinuePending = 0;
+  return true;
+}
+
+void TakeTerminalAgain() {
+  if (!gOpen) return;
+  tcsetattr(gFd, TCSADRAIN, &gProgramModes);
+  WriteAll(gFd, gResumeBytes.data, gResumeBytes.length);
+  RestartMouseReports();
+  gLive = 1;
 }
 
 void CloseTerminal() {

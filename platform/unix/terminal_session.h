@@ -20,6 +20,11 @@ bool TerminalSpeaksUtf8();
 // Flags the signal handlers raise for the key loop to act on.
 bool TakeBreakRequest();
 bool TakeResizeRequest();
+// Whether the program was continued after a stop since last asked.
+bool TakeContinueRequest();
+// After a stop: the session's modes, alternate screen, keypad mode and mouse
+// reports again (the screen is then to be drawn anew).
+void TakeTerminalAgain();
 
 // The presenter: copies the PC's screen to the terminal. Nothing is sent
 // unless the machine has changed something since the last time (or force).
@@ -50,6 +55,9 @@ void PumpTerminalInput();
 struct MouseReport;
 void FeedMouseReport(const MouseReport& report);
 void StopMouseReports();
+// Asks for the reports again (when they were on) after the terminal was
+// given back for a while.
+void RestartMouseReports();
 // The session adds the terminal's "reports off" to what a signal's ending
 // sends, once reports are on.
 void NoteMouseReporting();

@@ -4,7 +4,14 @@
 
 #include <stddef.h>
 
+#include <string>
+
 namespace unixhost {
+
+// Takes every one of descriptors 0-2 that is closed at start, so that no
+// file the program opens gets a standard stream's number; a closed standard
+// output stays a failing one.
+void HoldStandardDescriptors();
 
 void SetArguments(int argc, char** argv);
 // Writes all of data to fd, going on after interrupted or partial writes;
@@ -21,9 +28,10 @@ const char* ProgramName();
 void InstallTerminal();
 
 // Whether standard output is the terminal that the screen is shown on; text
-// written to it then goes to the screen at the cursor, as on DOS.
+// written to it then goes to the screen at the cursor, as on DOS, and, as
+// shown (the terminal's form of it), on the person's screen at the end.
 bool StdoutIsScreen();
-void WriteToScreen(const char* data, size_t count);
+void WriteToScreen(const char* data, size_t count, const std::string& shown);
 
 // Text for standard error while the PC's screen is shown on the terminal
 // that standard error also goes to: it would be drawn over that screen and

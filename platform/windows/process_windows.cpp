@@ -7,10 +7,13 @@
 #include <string.h>
 #include <time.h>
 
+#include <string>
+
 #include "buffered_stdout.h"
 #include "code_page.h"
 #include "command_tail.h"
 #include "platform/process.h"
+#include "shown_text.h"
 #include "windows_host.h"
 
 namespace {
@@ -59,8 +62,13 @@ bool DrainStdout(const char* data, size_t count) {
     return true;
   }
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  DWORD size = static_cast<DWORD>(count);
-  return winhost::StdoutIsConsole() ? WriteAsCodePage(out, data, size) : WriteAll(out, data, size);
+  if (!winhost::StdoutIsConsole()) return WriteAll(out, data, static_cast<DWORD>(count));
+  if (!kStdoutShowsControls) return WriteAsCodePage(out, data, static_cast<DWORD>(count));
+  // A console that takes escape sequences would act on a control character
+  // in a name; it is shown as the placeholder instead.
+  std::string shown;
+  unixhost::AppendShownText(data, count, unixhost::TerminalCharset::kCodePage, shown);
+  return WriteAsCodePage(out, shown.data(), static_cast<DWORD>(shown.size()));
 }
 
 bufferedstdout::Buffer gOutput(DrainStdout);

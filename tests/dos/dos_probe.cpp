@@ -24,6 +24,7 @@
 #include "platform/process.h"
 
 const bool kParamsHonourQuotes = true;
+const bool kStdoutShowsControls = true;
 
 namespace {
 

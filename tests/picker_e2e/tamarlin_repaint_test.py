@@ -81,6 +81,21 @@ class RepaintMatchesUpdates(unittest.TestCase):
                 repainted = self.settled(pane)
                 self.assertEqual(updated, repainted)
 
+    def test_a_view_shrunk_below_the_menu_and_back_is_drawn_afresh(self):
+        # In a view too small for the menu the view moves, so every row the
+        # terminal holds afterwards is wrong until redrawn; screen has no
+        # back-colour erase, so its clear writes blanks from the cursor.
+        for term in ("screen", "xterm-256color", "tmux-256color"):
+            with self.subTest(term=term):
+                pane = self.start(term)
+                pane.send("Down")
+                before = self.settled(pane)
+                pane.tmux("resize-window", "-t", "0", "-x", "30", "-y", "5")
+                pane.tmux("run-shell", "sleep 0.3")
+                pane.tmux("resize-window", "-t", "0", "-x", "80", "-y", "25")
+                pane.tmux("run-shell", "sleep 0.3")
+                self.assertEqual(before, self.settled(pane))
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))

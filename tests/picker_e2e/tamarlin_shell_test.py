@@ -29,6 +29,8 @@ HOSTILE = [
     ("`touch PWNED` & echo.tex", "`"),
     ("my thesis.tex", "my"),
     ("café.tex", "caf"),
+    # Shown as placeholders on a terminal, but a file gets every byte.
+    ("e\x1b]2;T\x07\x9b.tex", "e"),
 ]
 
 

@@ -81,6 +81,51 @@ class TamarlinEndedFromOutside(unittest.TestCase):
                 self.pane.close()
                 self.pane = None
 
+    def test_stopped_and_continued_the_menu_comes_back(self):
+        # The picker runs as a job of an interactive shell. A stop gives the
+        # shell its terminal (kill -STOP cannot be caught, so only -TSTP can
+        # do that); fg brings the whole menu back with the terminal's modes
+        # as they were, and the keys work on.
+        for term in ("screen", "xterm-256color"):
+            for stop in (signal.SIGTSTP, signal.SIGSTOP):
+                with self.subTest(term=term, stop=stop.name):
+                    self.pane = Pane("exec bash --norc --noprofile -i", self.folder,
+                                     {"TERM": term, "PS1": "PROMPT$ "})
+                    self.pane.wait_for_text(r"PROMPT\$", "the prompt")
+                    self.pane.type("%s '*.tex' '/c=set+MAIN=[]' > env.bat"
+                                   % shlex.quote(PROGRAM))
+                    self.pane.send("Enter")
+                    self.pane.wait_for(lambda lines: len(lines) > 20 and lines[9][39:40] == "┌",
+                                       "the menu")
+                    program = self.pane.program_pid()
+                    self.pane.send("Down")
+                    menu = self.pane.wait_for_text(r"file02", "the menu in use")
+                    self.pane.tmux("run-shell", "sleep 0.3")
+                    menu = self.pane.lines()
+                    flags = self.pane_flags()
+                    os.kill(program, stop)
+                    stopped = self.pane.wait_for_text(r"Stopped", "the shell's report")
+                    if stop == signal.SIGTSTP:
+                        for ch in FRAME_CHARS:
+                            self.assertNotIn(ch, "\n".join(stopped))
+                        self.assertEqual(self.pane_flags(),
+                                         {"alternate_on": "0", "cursor_flag": "1",
+                                          "keypad_flag": "0", "keypad_cursor_flag": "0",
+                                          "mouse_any_flag": "0"})
+                    self.pane.type("fg")
+                    self.pane.send("Enter")
+                    self.pane.wait_for(lambda lines: lines == menu, "the whole menu again")
+                    self.assertEqual(self.pane_flags(), flags)
+                    self.pane.send("Down")
+                    self.pane.send("Enter")
+                    self.pane.type("echo EXIT=$?")
+                    self.pane.send("Enter")
+                    self.pane.wait_for_text(r"EXIT=0", "the end of the run")
+                    with open(os.path.join(self.folder, "env.bat"), "rb") as f:
+                        self.assertEqual(f.read(), b"set MAIN=file03.tex\r\n")
+                    self.pane.close()
+                    self.pane = None
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))

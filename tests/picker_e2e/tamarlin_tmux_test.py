@@ -302,6 +302,25 @@ class TamarlinInTerminal(PanesInFolderTest):
         self.assertEqual(pane.lines()[1],
                          "tamarlin: the current directory is too deep for a DOS path")
 
+    def test_closed_standard_streams(self):
+        # A standard stream closed at the start is never the terminal the
+        # picker opens: a closed standard output is a failed write, not the
+        # person's screen.
+        self.add_files("a.txt")
+        cases = [
+            (">&-", 4, "tamarlin: cannot write to standard output"),
+            ("<&-", 0, "N=a.txt"),
+            ("2>&-", 0, "N=a.txt"),
+            ("<&- >&- 2>&-", 4, "EXIT=4"),
+        ]
+        for redirect, code, second_line in cases:
+            with self.subTest(redirect=redirect):
+                pane = self.start("*.txt", "/m=u", "/c=N=[ne]", redirect=redirect)
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                self.assert_ended(pane, code)
+                self.assertEqual(pane.lines()[1], second_line)
+
     def test_ctrl_c_ends_the_run_with_255(self):
         self.add_files("alpha.tex", "beta.tex")
         pane = self.start("*.tex", "/c=set+MAIN=[]")

@@ -40,10 +40,11 @@ class PrefixerTest : public ::testing::TestWithParam<const char*> {
   // Runs the filter with the given arguments; standard output is captured,
   // or goes to stdoutPath, or to stdoutFd when that is given.
   RunResult Run(const std::vector<std::string>& args, std::string stdoutPath = "",
-                int stdoutFd = -1) {
+                int stdoutFd = -1, bool stdoutClosed = false) {
     RunOptions options;
     options.stdoutPath = stdoutPath;
     options.stdoutFd = stdoutFd;
+    options.stdoutClosed = stdoutClosed;
     return RunProgram(GetParam(), args, options);
   }
 
@@ -195,27 +196,30 @@ TEST_P(PrefixerTest, FailedReadEndsWithCode2) {
 
 // Output that cannot be written is an error, whether the failure comes while
 // copying (a large file) or only when the last output is flushed (a small
-// one), on a full device or a pipe that nobody reads.
+// one), on a full device, a pipe that nobody reads, or a standard output
+// closed at the start (>&-), which the input file must never stand in for.
 TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " 100%\n";
   const std::string inputs[] = {"", "a\n", big};
-  for (bool closedPipe : {false, true}) {
+  for (const char* sink : {"/dev/full", "closed pipe", "closed"}) {
     for (const std::string& input : inputs) {
       for (const char* prefix : {"P", (const char*)nullptr}) {
-        SCOPED_TRACE(std::string(closedPipe ? "closed pipe" : "/dev/full") + ", input size " +
-                     std::to_string(input.size()) + (prefix ? ", prefix" : ""));
+        SCOPED_TRACE(std::string(sink) + ", input size " + std::to_string(input.size()) +
+                     (prefix ? ", prefix" : ""));
         std::vector<std::string> args = {InputFile(input)};
         if (prefix) args.push_back(prefix);
         RunResult r;
-        if (closedPipe) {
+        if (std::string(sink) == "closed pipe") {
           int fds[2];
           ASSERT_EQ(pipe(fds), 0);
           close(fds[0]);
           r = Run(args, "", fds[1]);
           close(fds[1]);
+        } else if (std::string(sink) == "closed") {
+          r = Run(args, "", -1, true);
         } else {
-          r = Run(args, "/dev/full");
+          r = Run(args, sink);
         }
         EXPECT_EQ(r.exitCode, 2);
         ASSERT_FALSE(r.err.empty());

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "remover.h"
 #include "skorvi_tree.h"
 #include "unix_host.h"
+
+// The Unix host asks the program for this; skorvi's own main is not linked.
+const bool kStdoutShowsControls = true;
 
 namespace {
 

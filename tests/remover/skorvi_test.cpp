@@ -194,6 +194,17 @@ TEST(SkorviWalk, ReportLineAndCaseInsensitiveNames) {
   EXPECT_TRUE(run.out == lj + cx || run.out == cx + lj) << run.out;
 }
 
+// Control bytes in the directory's path (ESC, BEL, C1) reach a file or a
+// pipe exactly as they are; only a terminal is shown placeholders.
+TEST(SkorviWalk, ReportLineKeepsEveryByteOfThePath) {
+  SkorviTree tree;
+  const std::string above = "e\x1b]2;T\x07";
+  tree.File(above + "/fonts/pixel.\x9b/300dpi/pic.pk");
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, above);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed(above + "/fonts/pixel.\x9b/300dpi", "pic.pk"));
+}
+
 // A Unix path may be longer than any DOS path: the line has the same form
 // as every other, from the root, however the base was typed.
 TEST(SkorviWalk, ReportBelowAPathTooLongForDos) {
@@ -309,17 +320,23 @@ TEST(SkorviWalk, AReportLineHasNoLengthLimit) {
 
 // A record that cannot be written stops the walk before the next deletion:
 // of 300 matching directories, only the first loses its file.
+// A standard output closed at the start (>&-) is such a failure too, never
+// a directory the walk opens.
 TEST(SkorviOutput, AFailedWriteEndsWithCodeFour) {
-  SkorviTree tree;
-  for (int i = 0; i < 300; ++i) tree.File("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
-  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", "/dev/full");
-  EXPECT_EQ(run.exitCode, 4);
-  EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
-  int left = 0;
-  for (int i = 0; i < 300; ++i) left += tree.Exists("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
-  EXPECT_EQ(left, 299);
-  RunResult usage = tree.Run({}, "", "/dev/full");
-  EXPECT_EQ(usage.exitCode, 4);
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "/dev/full");
+    const char* full = closed ? nullptr : "/dev/full";
+    SkorviTree tree;
+    for (int i = 0; i < 300; ++i) tree.File("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
+    RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"}, "", full, closed);
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.err, "skorvi: writing to standard output failed\n");
+    int left = 0;
+    for (int i = 0; i < 300; ++i) left += tree.Exists("fonts/pixel.lj/" + std::to_string(i) + "dpi/pic.pk");
+    EXPECT_EQ(left, 299);
+    RunResult usage = tree.Run({}, "", full, closed);
+    EXPECT_EQ(usage.exitCode, 4);
+  }
 }
 
 }  // namespace

@@ -58,10 +58,11 @@ std::vector<std::string> SkorviTree::Entries() const {
 }
 
 RunResult SkorviTree::Run(const std::vector<std::string>& params, const std::string& cwd,
-                          const char* stdoutPath) const {
+                          const char* stdoutPath, bool stdoutClosed) const {
   RunOptions options;
   options.cwd = Path(cwd);
   if (stdoutPath != nullptr) options.stdoutPath = stdoutPath;
+  options.stdoutClosed = stdoutClosed;
   return RunProgram(SKORVI_BINARY, params, options);
 }
 

@@ -27,9 +27,10 @@ class SkorviTree {
   std::vector<std::string> Entries() const;
 
   // Runs skorvi with the parameters, in the directory given relative to the
-  // root; stdoutPath, when set, receives standard output in place of a pipe.
+  // root; stdoutPath, when set, receives standard output in place of a pipe;
+  // with stdoutClosed there is no standard output at all.
   RunResult Run(const std::vector<std::string>& params, const std::string& cwd = "",
-                const char* stdoutPath = nullptr) const;
+                const char* stdoutPath = nullptr, bool stdoutClosed = false) const;
 
   // The report line for a deletion in dir (relative to the root) of the file
   // named as typed: the directory in the DOS form of the Unix host's one drive.

@@ -16,6 +16,7 @@ struct RunOptions {
   std::string cwd;         // the directory it runs in; the test's own if empty
   std::string stdoutPath;  // a file (or /dev/full) for standard output
   int stdoutFd = -1;       // or a descriptor for it (a pipe)
+  bool stdoutClosed = false;  // or none at all, as the shell's >&- leaves it
 };
 
 // Runs binary with args; standard input is /dev/null.

@@ -15,6 +15,7 @@
 #include "platform/process.h"
 
 const bool kParamsHonourQuotes = false;
+const bool kStdoutShowsControls = true;
 
 namespace {
 

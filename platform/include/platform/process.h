@@ -14,6 +14,12 @@ int ProgramMain();
 // Whether a double-quoted stretch of the DOS command tail may hold blanks
 // (the quotes are removed). The picker splits without any quoting.
 extern const bool kParamsHonourQuotes;
+// Whether standard output, when it is a terminal (on Windows the console),
+// shows control characters as the screen's placeholder, so that a name the
+// program writes cannot command the terminal. A filter (prefixer) passes
+// its bytes on as they are, as cat does. Files and pipes always get the
+// bytes as they are; the DOS host never changes them.
+extern const bool kStdoutShowsControls;
 
 // 1-based, as the command line gave them; ParamStr of a missing index is "".
 uint8_t ParamCount();

@@ -5,6 +5,10 @@
 
 #include <stdint.h>
 
+// The screen byte shown for what cannot be shown (■): a character the code
+// page does not hold, a control character, a byte that is no character.
+const uint8_t kPlaceholderByte = 0xFE;
+
 // The screen byte that shows the character, or -1 when the code page has
 // none.
 int16_t ScreenByteForUnicode(uint32_t unicode);
