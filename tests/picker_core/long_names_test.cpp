@@ -114,7 +114,7 @@ TEST(LongNameTable, InitialNameIsWholeAndFoundIgnoringCase) {
 const int kManyNames = 65539;
 
 std::string ManyName(int i) {
-  char number[8];
+  char number[16];
   snprintf(number, sizeof number, "f%05d", i);
   return number + std::string(245, 'x') + ".txt";
 }
