@@ -13,11 +13,16 @@ down the kernel cannot even load the program; that is not looked at.
 Usage: low_memory_test.py TAMARLIN BLANKER PREFIXER SKORVI
 """
 import os
+import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from tmux_pane import Pane  # noqa: E402
 
 TAMARLIN, BLANKER, PREFIXER, SKORVI = (None,) * 4
 COUNT = 100000
@@ -122,6 +127,24 @@ class LowMemory(unittest.TestCase):
                     print("%s: starts at %d KB, the heap error below: %s, the loader "
                           "refuses at %d KB" % (what, start, seen_heap_error, limit),
                           file=sys.stderr)
+
+    def test_a_terminal_without_memory_is_the_heap_error(self):
+        # Where the table is just had, the terminal's own memory is not:
+        # curses cannot start, which is the heap error, not "no terminal".
+        argv = [TAMARLIN, "*.txt"]
+        limit = lowest_limit(no_terminal, argv, self.big)
+        status = os.path.join(self.small, "status")
+        command = ('(ulimit -v %d; exec %s) 2> %s; echo "EXIT=$?" >> %s; exec sleep 600'
+                   % (limit, " ".join(shlex.quote(a) for a in argv), shlex.quote(status),
+                      shlex.quote(status)))
+        pane = Pane(command, self.big)
+        try:
+            pane.wait_for(lambda lines: os.path.exists(status)
+                          and b"EXIT=" in open(status, "rb").read(), "the end of the run")
+        finally:
+            pane.close()
+        with open(status, "rb") as f:
+            self.assertEqual(f.read(), HEAP_LINE + b"EXIT=203\n")
 
 
 if __name__ == "__main__":
