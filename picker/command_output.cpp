@@ -3,6 +3,7 @@
 #include <platform/files.h>
 #include <platform/process.h>
 
+#include "batch_insert.h"
 #include "command_pieces.h"
 #include "picker_settings.h"
 #include "text_output.h"
@@ -70,8 +71,10 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
   if (open == 0) return true;
   ShortText<79> insert;
   BuildInsert(flags, parts, insert);
+  ShortText<255> written;
+  WriteInsertForBatch(insert, written);
   piece.Delete(open, static_cast<uint16_t>(close - open + 1));
-  piece.Insert(open, insert.Chars, insert.Length);
+  piece.Insert(open, written.Chars, written.Length);
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <platform/console.h>
 
+#include "cell_origins.h"
 #include "file_table.h"
 #if PLATFORM_LONG_NAMES
 #include "long_name_table.h"
@@ -36,6 +37,7 @@ void TypeCharacter(char c) {
     gEditText.Append(Blanks(static_cast<int16_t>(gEditPos - 1 - gEditText.Length)));
   }
   gEditText.Insert(static_cast<uint8_t>(gEditPos), &c, 1);
+  TypedCellInserted(static_cast<uint8_t>(gEditPos));
   gEditPos = MinOf(static_cast<int16_t>(gEditPos + 1), gFieldWidth);
 }
 
@@ -94,11 +96,15 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
       gEditPos = MinOf(gFieldWidth, static_cast<int16_t>(gEditText.Length + 1));
       break;
     case kKeyDel:
-      if (gEditPos <= gEditText.Length) gEditText.Delete(static_cast<uint8_t>(gEditPos), 1);
+      if (gEditPos <= gEditText.Length) {
+        gEditText.Delete(static_cast<uint8_t>(gEditPos), 1);
+        CellDeleted(static_cast<uint8_t>(gEditPos));
+      }
       break;
     case kKeyBackspace:
       if (gEditPos > 1 && gEditPos - 1 <= gEditText.Length) {
         gEditText.Delete(static_cast<uint8_t>(gEditPos - 1), 1);
+        CellDeleted(static_cast<uint8_t>(gEditPos - 1));
       }
       gEditPos = MaxOf(static_cast<int16_t>(gEditPos - 1), 1);
       break;
@@ -111,6 +117,7 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
       } else {
         // Back to the text the edit began with, cursor on its last character.
         gEditText.Assign(initial);
+        RestoreInitialOrigins();
         gEditPos = gEditText.Length == 0 ? 1 : MinOf(gFieldWidth, gEditText.Length);
       }
       break;
@@ -150,6 +157,7 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   ShortText<255> initial;
   initial.Assign(text);
   gEditText.Assign(text);
+  KeepInitialOrigins();
   // A field narrower than one column is not supported; positions keep to
   // column 1 at least so that no edit goes before the text.
   gFieldWidth = MaxOf(width, 1);
@@ -183,7 +191,10 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   ReadEditorInput();
   // Typing replaces the initial text; a cursor key or a click as the first
   // key edits it.
-  if (gKey >= kKeySpace) gEditText.Clear();
+  if (gKey >= kKeySpace) {
+    gEditText.Clear();
+    ClearOrigins();
+  }
   for (;;) {
     if (gKey == kKeyRunEnding) {
       AbandonScreenWindow(window);

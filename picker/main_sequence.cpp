@@ -5,6 +5,7 @@
 #include "command_output.h"
 #include "file_table.h"
 #if PLATFORM_LONG_NAMES
+#include "cell_origins.h"
 #include "long_name_table.h"
 #include "long_output.h"
 #include "name_cells.h"
@@ -23,12 +24,15 @@ RunStatus ChooseLongName() {
   KeyCode key = kKeyEsc;
   if (s.EditTop != 0) {
     // The editor edits screen bytes; what it gives back is made a host
-    // name again, unless it is an entry chosen from the menu.
+    // name again, its untouched cells the bytes /i gave them, unless it is
+    // an entry chosen from the menu.
     ShortText<255> text;
-    CellsOfName(LongInitialName.Chars, LongInitialName.Length, text);
+    CellsOfName(LongInitialName.Chars, LongInitialName.Length, text, CellOrigins);
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
     if (status != kRunGoesOn) return status;
-    if (key == kKeyEnter && !ChoseFromTable) NameOfCells(text, LongSelectedName);
+    if (key == kKeyEnter && !ChoseFromTable) {
+      NameOfCells(text, CellOrigins, LongInitialName, LongSelectedName);
+    }
   } else {
     RunStatus status = RunMenu(key);
     if (status != kRunGoesOn) return status;

@@ -72,28 +72,53 @@ uint32_t FoldCase(uint32_t c) {
   return (c & 1u) == 0 ? c + 1 : c;
 }
 
-void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells) {
+void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells, uint8_t* origins) {
   cells.Clear();
   for (uint16_t i = 0; i < length;) {
-    cells.Append(static_cast<char>(CellForCharacter(NextCharacter(chars, length, i))));
+    uint16_t start = i;
+    uint32_t character = NextCharacter(chars, length, i);
+    if (origins != nullptr && cells.Length < 255) {
+      origins[cells.Length] = start < 255 ? static_cast<uint8_t>(start + 1) : 0;
+    }
+    cells.Append(static_cast<char>(CellForCharacter(character)));
+  }
+  if (origins != nullptr) {
+    for (uint16_t k = cells.Length; k < 255; ++k) origins[k] = 0;
   }
 }
 
-void NameOfCells(const ShortText<255>& cells, ShortText<255>& name) {
+namespace {
+
+void AppendUtf8OfCell(uint8_t cell, ShortText<255>& name) {
+  uint32_t c = CharacterForKey(cell);
+  if (c < 0x80) {
+    name.Append(static_cast<char>(c));
+  } else if (c < 0x800) {
+    name.Append(static_cast<char>(0xC0 | c >> 6));
+    name.Append(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    // The code page's box drawing and symbols lie below U+10000.
+    name.Append(static_cast<char>(0xE0 | c >> 12));
+    name.Append(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
+    name.Append(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+}  // namespace
+
+void NameOfCells(const ShortText<255>& cells, const uint8_t* origins,
+                 const ShortText<255>& source, ShortText<255>& name) {
   name.Clear();
-  for (uint8_t i = 0; i < cells.Length; ++i) {
-    uint32_t c = CharacterForKey(static_cast<uint8_t>(cells.Chars[i]));
-    if (c < 0x80) {
-      name.Append(static_cast<char>(c));
-    } else if (c < 0x800) {
-      name.Append(static_cast<char>(0xC0 | c >> 6));
-      name.Append(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      // The code page's box drawing and symbols lie below U+10000.
-      name.Append(static_cast<char>(0xE0 | c >> 12));
-      name.Append(static_cast<char>(0x80 | (c >> 6 & 0x3F)));
-      name.Append(static_cast<char>(0x80 | (c & 0x3F)));
+  for (uint8_t k = 0; k < cells.Length; ++k) {
+    uint16_t start = origins[k];
+    if (start == 0 || start > source.Length) {
+      AppendUtf8OfCell(static_cast<uint8_t>(cells.Chars[k]), name);
+      continue;
     }
+    --start;
+    uint16_t end = start;
+    NextCharacter(source.Chars, source.Length, end);
+    name.Append(source.Chars + start, static_cast<uint16_t>(end - start));
   }
 }
 

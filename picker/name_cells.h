@@ -35,10 +35,15 @@ uint32_t FoldCase(uint32_t character);
 uint16_t CellCount(const char* chars, uint16_t length);
 
 // The name as screen bytes, one a character, for the line editor, which
-// edits a byte a cell.
-void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells);
-// The characters of screen bytes in UTF-8, as the host names files: what
-// the editor's text names. Only placeholders do not come back as they were.
-void NameOfCells(const ShortText<255>& cells, ShortText<255>& name);
+// edits a byte a cell. With origins (255 places), each cell's character's
+// first byte in chars, 1-based, and 0 for every place past the last cell.
+void CellsOfName(const char* chars, uint16_t length, ShortText<255>& cells,
+                 uint8_t* origins = nullptr);
+// The name that the editor's cells stand for, as the host names files: a
+// cell with an origin gives back the exact bytes of its character in source
+// (also what the screen showed as a placeholder), a typed cell its character
+// in UTF-8.
+void NameOfCells(const ShortText<255>& cells, const uint8_t* origins,
+                 const ShortText<255>& source, ShortText<255>& name);
 
 #endif

@@ -8,6 +8,9 @@
 const int kExitWalked = 0;
 const int kExitUsage = 1;
 const int kExitNoBaseDir = 2;
+// The file name holds a path or a drive, so it could name a file outside
+// the two levels walked; nothing is deleted.
+const int kExitNameHoldsPath = 3;
 // Standard output could not be written: the record of deletions is lost.
 // DOS batch files know only 0, 1 and 2, so this code is apart from them.
 const int kExitOutputFailed = 4;

@@ -35,6 +35,11 @@ bool WriteNoDirectory(const char* basePath, uint16_t length) {
          WriteStdoutText(kLineEnd);
 }
 
+bool WriteNameHoldsPath(const char* name) {
+  return WriteStdoutText("skorvi: The file name must not hold a path or a drive: ") &&
+         WriteLine(name);
+}
+
 bool WriteRemoved(const char* dir, const char* name) {
   return WriteStdoutText("/") && WriteStdoutText(dir) && WriteStdoutText("\\") &&
          WriteStdoutText(name) && WriteLine(" removed");

@@ -8,6 +8,7 @@
 bool WriteUsage();
 // The base path is given with its length: it is a piece of a parameter.
 bool WriteNoDirectory(const char* basePath, uint16_t length);
+bool WriteNameHoldsPath(const char* name);
 // dir as BareCurrentDir gives it (a Unix one may be longer), name as typed
 // on the command line.
 bool WriteRemoved(const char* dir, const char* name);

@@ -1,4 +1,5 @@
 // The main sequence: usage, start state, base path, walk, restore.
+#include "platform/dir_walk.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "remover.h"
@@ -77,6 +78,13 @@ int RunRemover() {
   if (ParamCount() < 3) {
     WriteUsage();
     return Finish(kExitUsage);
+  }
+
+  // The name is erased in each directory visited; one holding a path or a
+  // drive would reach outside the two levels.
+  if (!IsBareFileName(ParamStr(3))) {
+    WriteNameHoldsPath(ParamStr(3));
+    return Finish(kExitNameHoldsPath);
   }
 
   gStartDir[0] = '\0';

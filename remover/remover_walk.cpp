@@ -1,17 +1,17 @@
-// Two nested, independent directory searches. Every ChangeDir into a found
-// entry is paired with a ChangeDir(".."), so the current directory on leaving
-// a level is the one on entering it.
+// The walk over the two levels below the base. Every directory is entered
+// through the walk, which holds it until it is left, so the walk always
+// stands where it entered, whatever happens to the tree meanwhile.
 #include "remover_walk.h"
 
-#include "platform/files.h"
+#include "platform/dir_walk.h"
 #include "platform/process.h"
 #include "remover_output.h"
 
 namespace {
 
-// One search for each level, for the whole run.
-SearchRecord gFirstLevel;
-SearchRecord gSecondLevel;
+const uint8_t kBase = 0;
+const uint8_t kFirstLevel = 1;
+const uint8_t kSecondLevel = 2;
 
 // "." and ".." are the directory itself and its parent; no name beginning
 // with "." is entered.
@@ -19,31 +19,39 @@ bool IsDotName(const char* name) {
   return name[0] == '.';
 }
 
-WalkEnd LeaveSearch(SearchRecord& record, WalkEnd end) {
-  EndSearch(record);
+WalkEnd LeaveListing(uint8_t depth, WalkEnd end) {
+  EndWalkList(depth);
   return end;
 }
-
-// Room for the directory of a report line: a DOS path always fits, and so
-// does any Unix path a person could type or read.
-const uint16_t kReportDirSize = 1024;
-char gReportDir[kReportDirSize];
 
 // In one second-level directory. Nothing is deleted that the report could
 // not name, and the line is out (or has failed) before the walk goes on.
 bool EraseHere(const char* fileName) {
-  if (LongBareCurrentDir(gReportDir, kReportDirSize) != 0) return true;
-  if (EraseFile(fileName) != 0) return true;
-  return WriteRemoved(gReportDir, fileName) && FlushStdout();
+  const char* dir = WalkDirPath(kSecondLevel);
+  if (dir == nullptr) return true;
+  if (EraseWalkFile(kSecondLevel, fileName) != 0) return true;
+  return WriteRemoved(dir, fileName) && FlushStdout();
 }
 
 WalkEnd WalkSubdirs(const char* fileName) {
-  for (uint16_t status = StartSearch("*.*", kAttrDirectory, gSecondLevel); status == 0;
-       status = NextMatch(gSecondLevel)) {
-    if (IsDotName(gSecondLevel.FoundName) || ChangeDir(gSecondLevel.FoundName) != 0) continue;
+  if (StartWalkList(kFirstLevel, "*.*") != 0) return kWalkComplete;
+  while (const char* name = NextWalkName(kFirstLevel)) {
+    if (IsDotName(name) || EnterWalkDir(kFirstLevel) != 0) continue;
     bool written = EraseHere(fileName);
-    if (ChangeDir("..") != 0) return LeaveSearch(gSecondLevel, kWalkLostPlace);
-    if (!written) return LeaveSearch(gSecondLevel, kWalkOutputFailed);
+    if (LeaveWalkDir(kSecondLevel) != 0) return LeaveListing(kFirstLevel, kWalkLostPlace);
+    if (!written) return LeaveListing(kFirstLevel, kWalkOutputFailed);
+  }
+  return kWalkComplete;
+}
+
+WalkEnd WalkFirstLevel(const char* mask, const char* fileName) {
+  if (StartWalkList(kBase, mask) != 0) return kWalkComplete;
+  while (const char* name = NextWalkName(kBase)) {
+    if (IsDotName(name) || EnterWalkDir(kBase) != 0) continue;
+    WalkEnd end = WalkSubdirs(fileName);
+    if (end == kWalkLostPlace) return LeaveListing(kBase, end);
+    if (LeaveWalkDir(kFirstLevel) != 0) return LeaveListing(kBase, kWalkLostPlace);
+    if (end != kWalkComplete) return LeaveListing(kBase, end);
   }
   return kWalkComplete;
 }
@@ -51,13 +59,8 @@ WalkEnd WalkSubdirs(const char* fileName) {
 }  // namespace
 
 WalkEnd WalkMatchingDirs(const char* mask, const char* fileName) {
-  for (uint16_t status = StartSearch(mask, kAttrDirectory, gFirstLevel); status == 0;
-       status = NextMatch(gFirstLevel)) {
-    if (IsDotName(gFirstLevel.FoundName) || ChangeDir(gFirstLevel.FoundName) != 0) continue;
-    WalkEnd end = WalkSubdirs(fileName);
-    if (end == kWalkLostPlace) return LeaveSearch(gFirstLevel, end);
-    if (ChangeDir("..") != 0) return LeaveSearch(gFirstLevel, kWalkLostPlace);
-    if (end != kWalkComplete) return LeaveSearch(gFirstLevel, end);
-  }
-  return kWalkComplete;
+  if (HoldWalkBase() != 0) return kWalkComplete;
+  WalkEnd end = WalkFirstLevel(mask, fileName);
+  EndWalk();
+  return end;
 }

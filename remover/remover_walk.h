@@ -4,8 +4,8 @@
 
 enum WalkEnd {
   kWalkComplete,
-  // A ChangeDir("..") failed: the walk no longer knows where it stands, and
-  // going on could reach below the second level, so it stopped there.
+  // Climbing back failed (DOS's ".."): the walk no longer knows where it
+  // stands, and going on could reach below the second level, so it stopped.
   kWalkLostPlace,
   // A report line could not be written; deleting on without a record of it
   // would be worse than stopping.
@@ -14,9 +14,10 @@ enum WalkEnd {
 
 // Enters every directory matching mask in the current directory, then each of
 // its subdirectories, and erases fileName there, reporting each deletion.
-// Entries whose names begin with "." and entries that ChangeDir refuses
-// (plain files, links) are skipped at both levels. On return the current
-// directory is the one on entry, unless the walk lost its place.
+// Entries whose names begin with "." and entries the walk will not enter
+// (plain files, links, entries changed since they were listed) are skipped
+// at both levels. On return the current directory is the one on entry,
+// unless the walk lost its place.
 WalkEnd WalkMatchingDirs(const char* mask, const char* fileName);
 
 #endif

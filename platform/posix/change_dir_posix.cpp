@@ -95,10 +95,7 @@ uint16_t ChangeDirByPath(const char* path) {
 bool DosFormOfCurrentDir(std::string& out) {
   const std::string& here = CurrentDir();
   if (here.empty()) return false;
-  out = here.substr(1);
-  for (char& c : out) {
-    if (c == '/') c = '\\';
-  }
+  out = posixfiles::BareDosForm(here);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "host_dir.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -101,13 +102,32 @@ std::string ParentPath(const std::string& dir) {
 }
 
 bool FindEntry(const std::string& dir, const std::string& name, std::string& found) {
+#ifdef O_PATH
+  // Only a search right is needed to look a name up, as lstat needs.
+  int dirFd = open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#else
+  int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+  if (dirFd < 0) return false;
+  bool result = FindEntryAt(dirFd, name, found);
+  close(dirFd);
+  return result;
+}
+
+bool FindEntryAt(int dirFd, const std::string& name, std::string& found) {
   struct stat entry;
-  if (lstat(JoinPath(dir, name).c_str(), &entry) == 0) {
+  if (fstatat(dirFd, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0) {
     found = name;
     return true;
   }
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return false;
+  // A listing of its own: the caller may be reading dirFd's entries.
+  int listFd = openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listFd < 0) return false;
+  DIR* listing = fdopendir(listFd);
+  if (listing == nullptr) {
+    close(listFd);
+    return false;
+  }
   int matches = 0;
   while (const struct dirent* item = readdir(listing)) {
     if (strcmp(item->d_name, ".") == 0 || strcmp(item->d_name, "..") == 0) continue;
@@ -118,6 +138,14 @@ bool FindEntry(const std::string& dir, const std::string& name, std::string& fou
   }
   closedir(listing);
   return matches == 1;
+}
+
+std::string BareDosForm(const std::string& path) {
+  std::string out = path.size() > 1 ? path.substr(1) : std::string();
+  for (char& c : out) {
+    if (c == '/') c = '\\';
+  }
+  return out;
 }
 
 bool ResolveDirPath(const std::string& start, const std::string& typed, std::string& out) {

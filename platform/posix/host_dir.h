@@ -24,6 +24,12 @@ std::string ParentPath(const std::string& dir);
 // The entry of dir that a person means by name: the exact host name when it
 // exists, else the one entry equal to it ignoring case (none when several).
 bool FindEntry(const std::string& dir, const std::string& name, std::string& found);
+// The same in the directory open as dirFd.
+bool FindEntryAt(int dirFd, const std::string& name, std::string& found);
+
+// An absolute host path as DOS writes a current directory: no drive, no
+// leading "\", backslashes between the names ("" for "/").
+std::string BareDosForm(const std::string& path);
 
 // Walks a typed DOS path (no drive) from start, an absolute host directory:
 // names are found ignoring case and must be directories (links followed),

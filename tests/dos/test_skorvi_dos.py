@@ -64,12 +64,15 @@ class SkorviTest(ScenarioTest):
                 # Quotes are taken away, and a quoted stretch is one parameter.
                 Case('skorvi "c:\\tex\\quoted" "pixel.*" "pic.pk"'),
                 Case('skorvi "c:\\tex\\fonts pixel.* pic.pk"'),
-                # DOS takes a name with a path from the subdirectory visited.
+                # A name holding a path or a drive could name a file outside
+                # the two levels: refused before anything is deleted.
                 Case("skorvi c:\\paths pixel.* ..\\pic.pk"),
                 # A base given as a bare name, after a drive, or a drive alone.
                 Case("skorvi bare pixel.* pic.pk", setup=["c:", "cd \\"]),
                 Case("skorvi c:rel pixel.* pic.pk", setup=["c:", "cd \\"]),
                 Case("skorvi c: pixel.* pic.pk", setup=["c:", "cd \\ALONE"]),
+                Case("skorvi c:\\paths pixel.* c:pic.pk"),
+                Case("skorvi c:\\paths pixel.* 1/pic.pk"),
             ])
 
     def test_usage_with_too_few_parameters(self):
@@ -91,6 +94,7 @@ class SkorviTest(ScenarioTest):
             "DOTS/A/B/C/PIC.PK",
             "DOTS/A/PIC.PK",
             "DOTS/PIC.PK",
+            "PATHS/PIXEL.A/PIC.PK",
             "PIC.PK",
             "TEX/FONTS/OTHER/300DPI/PIC.PK",
             "TEX/FONTS/PIXEL.HP/PIC.PK",
@@ -131,14 +135,14 @@ class SkorviTest(ScenarioTest):
         self.assertEqual(one_word.stdout, USAGE)
         self.assertEqual(one_word.exit_code, 1)
 
-    def test_name_with_a_path_goes_from_the_subdirectory(self):
-        case = self.result.cases[9]
-        # The first subdirectory visited deletes the file one level up; the
-        # second finds nothing left there.
-        self.assertIn(case.stdout, [b"/PATHS\\PIXEL.A\\1\\..\\pic.pk removed\r\n",
-                                    b"/PATHS\\PIXEL.A\\2\\..\\pic.pk removed\r\n"])
-        self.assertEqual(case.exit_code, 0)
-        self.assertFalse((self.result.c_dir / "PATHS/PIXEL.A/PIC.PK").exists())
+    def test_a_name_holding_a_path_or_a_drive_is_refused(self):
+        for index, name in [(9, b"..\\pic.pk"), (13, b"c:pic.pk"), (14, b"1/pic.pk")]:
+            case = self.result.cases[index]
+            self.assertEqual(case.stdout,
+                             b"skorvi: The file name must not hold a path or a drive: " + name +
+                             b"\r\n")
+            self.assertEqual(case.exit_code, 3)
+        self.assertTrue((self.result.c_dir / "PATHS/PIXEL.A/PIC.PK").exists())
 
     def test_a_bare_name_a_drive_and_name_and_a_drive_alone(self):
         lines = [case.stdout for case in self.result.cases[10:13]]

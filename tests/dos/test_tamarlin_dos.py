@@ -1,6 +1,7 @@
 """tamarlin.com in DOSBox: the help text byte for byte and the command-line
-errors, each with exit code 3; and one choice made in the menu on the real
-BIOS, with the screen given back afterwards."""
+errors, each with exit code 3; one choice made in the menu on the real
+BIOS, with the screen given back afterwards; and a name holding "%" set
+through the batch file it wrote."""
 
 import unittest
 
@@ -92,6 +93,30 @@ class TamarlinMenuTest(ScenarioTest):
     def test_screen_is_given_back(self):
         shot = self.result.cases[2].snapshots[0]
         self.assertEqual(shot.text(), [" " * 80] * 25)
+
+
+class TamarlinBatchTest(ScenarioTest):
+    """The command line written to a batch file and run by the shell. A "%"
+    is legal in a DOS name, and the shell expands it in a batch line: with
+    B=XX, "echo a%b%c.tex" shows "aXXc.tex". Written as "%%", the name comes
+    back whole. (The emulator's own "set" expands its value once more, so
+    "echo" shows what the batch line held.)"""
+
+    @classmethod
+    def scenario(cls):
+        return Scenario(
+            programs=[program("picker/tamarlin.com")],
+            c_files={"A%B%C.TEX": b"a",
+                     "CALLENV.BAT": b"@echo off\r\nset B=XX\r\ncall ENV.BAT\r\n"},
+            cases=[
+                Case("tamarlin *.TEX /c=echo+[] > ENV.BAT", keys=keys("Enter"), redirect=False),
+                Case("command /c CALLENV.BAT > OUT.TXT", redirect=False),
+            ])
+
+    def test_percent_signs_of_the_name_survive_the_batch_file(self):
+        self.assertEqual(self.result.cases[0].exit_code, 0)
+        self.assertEqual((self.result.c_dir / "ENV.BAT").read_bytes(), b"echo a%%b%%c.tex\r\n")
+        self.assertEqual((self.result.c_dir / "OUT.TXT").read_bytes(), b"a%b%c.tex\r\n")
 
 
 class TamarlinOnCgaTest(ScenarioTest):

@@ -105,6 +105,8 @@ BATCH = [
     "echo %MAIN%> C:\\OUT\\MAIN.TXT",
     "cls",
     "echo STEP 2",
+    # The last name holds "%": FreeCOM would expand "%b%" in a batch line.
+    "set B=XX",
     "tamarlin *.tex /c=echo+chosen+[n];echo+in+[dp];set+PICKED=[dpne] > multi.bat",
     *ladder("C:\\OUT\\MULTI.ERR"),
     "cls",
@@ -145,6 +147,7 @@ class ProgramsOnFreeDos(unittest.TestCase):
                  for name, data in read_package().items() if name.startswith("BIN/")}
         files.update({
             "WORK/ALPHA.TEX": b"", "WORK/BETA.TEX": b"", "WORK/THESIS.TEX": b"",
+            "WORK/Z%B%C.TEX": b"",
             "WORK/NOTES.TXT": NOTES, "OUT/": b"",
         })
         files.update(FONT_TREE)
@@ -193,13 +196,14 @@ class ProgramsOnFreeDos(unittest.TestCase):
 
     def test_template_of_several_lines(self):
         self.assertEqual(self.exit_code("OUT/MULTI.ERR"), 0)
+        # The name's "%" written "%%" comes back single from the shell.
         self.assertEqual(self.result("WORK/MULTI.BAT"),
-                         b"echo chosen thesis\r\n"
+                         b"echo chosen z%%b%%c\r\n"
                          b"echo in C:\\WORK\\\r\n"
-                         b"set PICKED=C:\\WORK\\thesis.tex\r\n")
+                         b"set PICKED=C:\\WORK\\z%%b%%c.tex\r\n")
         self.assertEqual([self.template_screen.row_text(r).rstrip() for r in (1, 2)],
-                         ["chosen thesis", "in C:\\WORK\\"])
-        self.assertEqual(self.result("OUT/PICKED.TXT"), b"C:\\WORK\\thesis.tex\r\n")
+                         ["chosen z%b%c", "in C:\\WORK\\"])
+        self.assertEqual(self.result("OUT/PICKED.TXT"), b"C:\\WORK\\z%b%c.tex\r\n")
 
     def test_prefixer_round_trip_through_the_shell(self):
         self.assertEqual(self.exit_code("OUT/PREFIX.ERR"), 0)

@@ -6,8 +6,9 @@
 //
 // Each run is checked by the form of its lines (CR LF after each, at most
 // 255 characters, an error line only last and starting "Error in command: ")
-// and against a plain model of the expansion over std::string, which also
-// proves that no field of the settings but the consumed template changed.
+// and against a plain model of the expansion over std::string (a "%" of the
+// name doubled, as a batch file must read it), which also proves that no
+// field of the settings but the consumed template changed.
 // Each run that wrote something is repeated with standard output failing
 // part way.
 #include <stddef.h>
@@ -84,7 +85,9 @@ Model ModelWriteCommands(const std::string& selected, std::string commands) {
       if (HasFlag(flags, 'p')) insert += path;
       if (HasFlag(flags, 'n')) insert += bareName;
       if (HasFlag(flags, 'e')) insert += ext;
-      piece = (piece.substr(0, open) + insert + piece.substr(close + 1)).substr(0, 255);
+      std::string doubled;
+      for (char c : insert) doubled += c == '%' ? std::string("%%") : std::string(1, c);
+      piece = (piece.substr(0, open) + doubled + piece.substr(close + 1)).substr(0, 255);
     } else if (hasOpen || hasClose) {
       m.lines.push_back(kErrorPrefix + piece);
       m.status = kRunEndsWithMessage;

@@ -137,6 +137,23 @@ TEST(CommandOutput, TypedPathsKeepTheirDirectoryAndCase) {
   });
 }
 
+// A batch interpreter expands "%" everywhere in a line: "set MAIN=a%b.tex"
+// would set MAIN from another variable. Every "%" the name brings is
+// written as "%%"; the template's own text is the batch file's author's.
+TEST(CommandOutput, PercentSignsOfTheNameAreDoubled) {
+  TempFolder folder;
+  RunCases({
+      {"a%b     .t%x", "set+MAIN=[]", "set MAIN=a%%b.t%%x\r\n", kOk},
+      {"a%b.tex", "echo+%MAIN%+[n]+%%1", "echo %MAIN% a%%b %%1\r\n", kOk},
+      {"c:\\100%\\%%.tex", "[dp];[dpne]", "c:\\100%%\\\r\nc:\\100%%\\%%%%.tex\r\n", kOk},
+      {"%%%%%%%%.%%%", "[ne]", std::string(16, '%') + "." + std::string(6, '%') + "\r\n", kOk},
+      // COMMAND.COM reads "&", "^", "(" and ")" as part of a name: nothing
+      // else of the line changes.
+      {"x&ver   ", "set+MAIN=[]", "set MAIN=x&ver\r\n", kOk},
+      {"(a)^b   .~1", "[ne]", "(a)^b.~1\r\n", kOk},
+  });
+}
+
 TEST(CommandOutput, TheRootDirectoryGivesTwoBackslashes) {
   char previous[4096];
   ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
@@ -190,6 +207,8 @@ TEST(CommandOutput, LongLinesAreCutAt255) {
   RunCases({
       {"readme  .txt", filler + "[ne]", filler + "readm\r\n", kOk},
       {"readme  .txt", "[ne]" + filler, "readme.txt" + filler.substr(0, 245) + "\r\n", kOk},
+      // The doubled "%" counts towards the 255.
+      {"ab%d    ", filler + "x[n]", filler + "xab%%\r\n", kOk},
   });
 }
 

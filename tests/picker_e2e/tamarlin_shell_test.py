@@ -173,6 +173,18 @@ class TamarlinForShells(unittest.TestCase):
         self.assertEqual(self.sourced("sh", out)[0],
                          os.path.join(self.folder, "sub dir", "x\\y.tex"))
 
+    def test_editor_gives_back_an_untouched_name_the_screen_cannot_show(self):
+        # The code page has no €: the field shows the placeholder, and Enter
+        # without a change still names the file that /i named.
+        self.add_files(self.folder, "z€z.txt", "z■z.txt")
+        out = os.path.join(self.workdir.name, "out.sh")
+        pane = self.start(self.folder, ["*", "/m=u", "/e=1;1;60;7;File", "/c=N=[dpne]",
+                                        "/i=z€z.txt"], out)
+        pane.wait_for_text(r"File z■z\.txt", "the edit field")
+        pane.send("Enter")
+        pane.wait_for_text(r"EXIT=0", "the end of the run")
+        self.assertEqual(self.sourced("sh", out, "N")[0], os.path.join(self.folder, "z€z.txt"))
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))

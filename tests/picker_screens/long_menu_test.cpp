@@ -149,7 +149,6 @@ TEST_F(LongMenu, TheEditorEditsCellsAndGivesBackHostNames) {
   EXPECT_TRUE(ChoseFromTable);
 }
 
-
 // More names than 16 bits count: "f00000.txt" to "f65538.txt", made once. A
 // count just past 65 536 also shows a count cut to 16 bits (3 rows).
 const int kManyNames = 65539;
@@ -233,6 +232,68 @@ TEST_F(LongMenuOfManyNames, SlashIAndTheMouseReachEntriesPastSixteenBits) {
   EXPECT_EQ(RowName(seen[1].screen, seen[1].currentRow), "f65535.txt");
   EXPECT_EQ(seen[2].currentIndex, 65538);
   EXPECT_EQ(RowName(seen[2].screen, seen[2].currentRow), "f65537.txt");
+}
+
+// The editor shows a character the code page lacks as the placeholder, but
+// a cell the person did not touch gives back the bytes /i gave it, also when
+// other cells were typed or deleted: Enter on an untouched /i names the file
+// /i named.
+TEST_F(LongMenu, UntouchedCellsKeepTheBytesTheyWereGiven) {
+  const std::string euro = "z\xE2\x82\xACz.txt";                    // z€z.txt
+  const std::string polish = "\xC5\x82\xC3\xB3" "d\xC5\xBA.txt";      // łódź.txt
+  const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.txt";            // 日本.txt
+  const std::string invalid = "a\xFF\xC3(b";                        // no UTF-8
+  const std::string combining = "e\xCC\x81.txt";                    // e and a combining acute
+  struct Case {
+    std::string initial;
+    std::vector<int> keys;
+    std::string chosen;
+  };
+  const std::vector<Case> cases = {
+      {euro, {kKeyEnter}, euro},
+      {polish, {kKeyEnter}, polish},
+      {cjk, {kKeyEnter}, cjk},
+      {invalid, {kKeyEnter}, invalid},
+      {combining, {kKeyEnter}, combining},
+      // Typed in front of, behind and between untouched cells.
+      {euro, {kKeyHome, kKeyRight, kKeyRight, 'Q', kKeyEnter}, "z\xE2\x82\xACQz.txt"},
+      {euro, {kKeyEnd, 0x82, kKeyEnter}, euro + "\xC3\xA9"},  // a typed é
+      {cjk, {kKeyEnd, kKeyBackspace, kKeyBackspace, kKeyBackspace, 'm', 'd', kKeyEnter},
+       "\xE6\x97\xA5\xE6\x9C\xAC.md"},
+      {cjk, {kKeyHome, 'x', kKeyEnter}, "x" + cjk},
+      // Deleted around and on them.
+      {invalid, {kKeyHome, kKeyDel, kKeyEnter}, "\xFF\xC3(b"},
+      {polish, {kKeyHome, kKeyRight, kKeyBackspace, kKeyEnter}, "\xC3\xB3" "d\xC5\xBA.txt"},
+      {euro, {kKeyHome, kKeyRight, kKeyDel, kKeyEnter}, "zz.txt"},
+      // Esc brings the initial bytes back after edits; typing first
+      // replaces them.
+      {euro, {kKeyEnd, kKeyBackspace, kKeyHome, kKeyDel, kKeyEsc, kKeyEnter}, euro},
+      {euro, {'a', kKeyEnter}, "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("initial [" + c.initial + "], key " + std::to_string(c.keys[0]) + " and " +
+                 std::to_string(c.keys.size() - 1) + " more");
+    screentest::FreshPicker();
+    Table({});
+    PickerSettings.EditTop = 5;
+    PickerSettings.EditLeft = 1;
+    PickerSettings.EditWidth = 30;
+    screentest::SetText(LongInitialName, c.initial);
+    KeyFeeder feeder(c.keys);
+    ASSERT_EQ(ChooseName(), kRunGoesOn);
+    EXPECT_FALSE(ChoseFromTable);
+    EXPECT_EQ(screentest::Str(LongSelectedName), c.chosen);
+  }
+  // What the screen shows stays the code page's: € is the placeholder.
+  screentest::FreshPicker();
+  Table({});
+  PickerSettings.EditTop = 5;
+  PickerSettings.EditLeft = 1;
+  screentest::SetText(LongInitialName, euro);
+  KeyFeeder feeder({kKeyEnter});
+  ASSERT_EQ(ChooseName(), kRunGoesOn);
+  EXPECT_EQ(TextIn(feeder.seen()[0].screen, 0, 4, 7),
+            "z" + std::string(1, static_cast<char>(kPlaceholderCell)) + "z.txt");
 }
 
 }  // namespace

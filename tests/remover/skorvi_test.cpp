@@ -240,28 +240,71 @@ TEST(SkorviWalk, SymbolicLinksAreNotFollowed) {
   EXPECT_TRUE(run.out == a + b || run.out == b + a) << run.out;
 }
 
-// The Unix host erases only an entry of the directory being visited, so a
-// name that holds a path deletes nothing anywhere; "c:" alone names the one
-// drive's current directory, the one visited.
-TEST(SkorviWalk, ANameWithAPathDeletesNothingOnUnix) {
+// The name is erased in every directory visited; a name holding a path or a
+// drive could name a file anywhere, so it is refused before anything is
+// deleted. A colon elsewhere is an ordinary Unix name character.
+TEST(SkorviName, APathOrADriveIsRefusedBeforeAnythingIsDeleted) {
   SkorviTree tree;
   tree.File("fonts/pic.pk");
   tree.File("fonts/pixel.lj/pic.pk");
   tree.File("fonts/pixel.lj/300dpi/pic.pk");
   tree.File("fonts/pixel.lj/300dpi/sub/pic.pk");
   std::vector<std::string> before = tree.Entries();
-  const std::vector<std::string> names = {"..\\pic.pk", "../pic.pk", "sub\\pic.pk",
-                                          tree.Path("fonts/pic.pk"), "c:..\\pic.pk"};
+  const std::vector<std::string> names = {"..\\pic.pk", "../pic.pk",       "sub\\pic.pk", "sub/pic.pk",
+                                          tree.Path("fonts/pic.pk"), "c:..\\pic.pk", "c:pic.pk",
+                                          "d:pic.pk",  "/",                "\\"};
   for (const std::string& name : names) {
     RunResult run = tree.Run({"fonts", "pixel.*", name});
-    EXPECT_EQ(run.exitCode, 0) << name;
-    EXPECT_EQ(run.out, "") << name;
+    EXPECT_EQ(run.exitCode, 3) << name;
+    EXPECT_EQ(run.out, "skorvi: The file name must not hold a path or a drive: " + name + "\r\n")
+        << name;
   }
   EXPECT_EQ(tree.Entries(), before);
 
-  RunResult run = tree.Run({"fonts", "pixel.*", "c:pic.pk"});
-  EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "c:pic.pk"));
-  EXPECT_FALSE(tree.Exists("fonts/pixel.lj/300dpi/pic.pk"));
+  tree.File("fonts/pixel.lj/300dpi/pic:1.pk");
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic:1.pk"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed("fonts/pixel.lj/300dpi", "pic:1.pk"));
+}
+
+// A Unix tree holds names no DOS disk has; the mask matches them as long
+// names are matched (any case, "*" over dots too) and every subdirectory is
+// visited, whatever its name.
+TEST(SkorviWalk, LongNamesAtBothLevels) {
+  SkorviTree tree;
+  const std::vector<std::string> removed = {
+      "fonts/pixel.lj/600dpi-long",       "fonts/pixel.ljfour/300dpi",
+      "fonts/pixel.lj/with space",        "fonts/Pixel.Much.Longer.Name/a",
+      "fonts/pixel.x/\xc5\x82\xc3\xb3" "d\xc5\xba", "fonts/pixel.x/bad\xff\x01" "name",
+  };
+  for (const std::string& dir : removed) tree.File(dir + "/pic.pk");
+  tree.File("fonts/other.ljfour/300dpi/pic.pk");
+  tree.File("fonts/.pixel.hidden/300dpi/pic.pk");
+  tree.File("fonts/pixel.lj/.hidden/pic.pk");
+
+  RunResult run = tree.Run({"fonts", "pixel.*", "pic.pk"});
+
+  EXPECT_EQ(run.exitCode, 0);
+  for (const std::string& dir : removed) {
+    EXPECT_FALSE(tree.Exists(dir + "/pic.pk")) << dir;
+    EXPECT_NE(run.out.find(tree.Removed(dir, "pic.pk")), std::string::npos) << dir;
+  }
+  EXPECT_TRUE(tree.Exists("fonts/other.ljfour/300dpi/pic.pk"));
+  EXPECT_TRUE(tree.Exists("fonts/.pixel.hidden/300dpi/pic.pk"));
+  EXPECT_TRUE(tree.Exists("fonts/pixel.lj/.hidden/pic.pk"));
+}
+
+// A report line names its directory whole, however deep it lies: the path
+// is built from the levels walked, not read back into a buffer.
+TEST(SkorviWalk, AReportLineHasNoLengthLimit) {
+  SkorviTree tree;
+  std::string base = "fonts";
+  while (tree.Path(base).size() < 1500) base += "/" + std::string(200, 'd');
+  tree.File(base + "/pixel.lj/300dpi/pic.pk");
+  RunResult run = tree.Run({".", "pixel.*", "pic.pk"}, base);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, tree.Removed(base + "/pixel.lj/300dpi", "pic.pk"));
+  EXPECT_FALSE(tree.Exists(base + "/pixel.lj/300dpi/pic.pk"));
 }
 
 // A record that cannot be written stops the walk before the next deletion:

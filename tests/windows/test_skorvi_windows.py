@@ -80,6 +80,41 @@ class SkorviOnATree(unittest.TestCase):
                          rb"^/[A-Z0-9_~]{1,8}\\PIXEL\.LJ\\300DPI\\pic\.pk removed\r\n$")
         self.assertFalse(os.path.exists(target))
 
+    def test_long_names_at_both_levels(self):
+        # A Windows disk holds names with no 8.3 form; the mask matches the
+        # real names and every subdirectory is visited. The report names
+        # each directory in its DOS form (short aliases, in capitals).
+        removed = ["base/pixel.lj/600dpi-long", "base/pixel.ljfour/300dpi",
+                   "base/pixel.lj/with space", "base/Pixel.Much.Longer/a"]
+        for folder in removed:
+            self.file(folder + "/pic.pk")
+        self.file("base/other.ljfour/300dpi/pic.pk")
+        code, out, _ = run("skorvi", [windows_path(os.path.join(self.top, "base")),
+                                      "pixel.*", "pic.pk"], cwd=self.top)
+        self.assertEqual(code, 0)
+        lines = out.decode("ascii").split("\r\n")
+        self.assertEqual(lines[-1], "")
+        self.assertEqual(len(lines) - 1, len(removed), out)
+        for line in lines[:-1]:
+            self.assertRegex(line, r"^/TMP\\[A-Z0-9_~]+\\BASE\\[A-Z0-9_~.]+\\[A-Z0-9_~.]+\\pic\.pk removed$")
+        for folder in removed:
+            self.assertFalse(os.path.exists(os.path.join(self.top, folder, "pic.pk")), folder)
+        self.assertTrue(os.path.exists(os.path.join(self.top, "base/other.ljfour/300dpi/pic.pk")))
+
+    def test_a_name_holding_a_path_a_drive_or_a_stream_is_refused(self):
+        victim = self.file("victim.txt")
+        kept = [victim, self.file("base/pixel.lj/pic.pk"), self.file("base/pixel.lj/300dpi/x.pk"),
+                self.file("base/pixel.lj/300dpi/sub/x.pk")]
+        for name in [windows_path(victim), "..\\pic.pk", "sub/x.pk", "sub\\x.pk", "d:x.pk",
+                     "x.pk:stream"]:
+            code, out, _ = run("skorvi", [windows_path(os.path.join(self.top, "base")),
+                                          "pixel.*", name], cwd=self.top)
+            self.assertEqual(code, 3, name)
+            self.assertEqual(out, b"skorvi: The file name must not hold a path or a drive: " +
+                             name.encode("ascii") + b"\r\n")
+        for path in kept:
+            self.assertTrue(os.path.exists(path), path)
+
     def test_usage_and_missing_base_in_a_batch_file(self):
         write_batch(self.top, "RUN.BAT", [
             "@echo off",

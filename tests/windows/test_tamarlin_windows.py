@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 from wine_run import (WinePaneTest, cell, program, run, run_batch, short_folder, text_at,
-                      windows_path)
+                      windows_path, write_batch)
 
 
 class TamarlinInCmd(WinePaneTest):
@@ -315,6 +315,36 @@ class TamarlinInCmd(WinePaneTest):
         shown = self.read("shown.txt").decode("ascii").split("\r\n")[:-1]
         self.assertEqual(shown, ['"%s"' % name for name, _ in names[:-1]] + ["Chapter1.tex"])
         self.assertEqual(sorted(os.listdir(self.folder)), sorted(before + ["shown.txt"]))
+
+    def test_short_names_are_written_safe_for_cmd(self):
+        # "&", "^", "(", ")" and "%" are legal in an 8.3 name, and cmd.exe
+        # reads each as syntax: "set MAIN=x&ver" would run ver. The DOS form
+        # quotes such a name as the long-name form does, "%" as "%%".
+        names = [("x&ver", "x", b'"x&ver"'), ("a%b.tex", "a", b'"a%%b.tex"'),
+                 ("(c)^d.tex", "(", b'"(c)^d.tex"')]
+        self.add_files(*[name for name, _, _ in names])
+        for i, (name, prefix, written) in enumerate(names):
+            with self.subTest(name):
+                pane = self.start_batch(["@" + self.tamarlin() +
+                                         " *.* /c=set+MAIN=[] > env%d.bat" % i],
+                                        name="PICK%d.BAT" % i)
+                pane.wait_for_text("┌", "the menu")
+                pane.type(prefix)
+                pane.send("Enter")
+                self.wait_for_end(pane)
+                self.assertEqual(self.read("env%d.bat" % i), b"set MAIN=" + written + b"\r\n")
+        # Called, each sets MAIN to the quoted name and runs nothing.
+        calls = ["@echo off"]
+        for i in range(len(names)):
+            # "set MAIN" shows the value as it is (wine's cmd.exe expands
+            # "%" once more in what "echo %MAIN%" gives it).
+            calls += ["call env%d.bat > ran%d.txt" % (i, i), "set MAIN> main%d.txt" % i]
+        write_batch(self.folder, "CALLS.BAT", calls)
+        run_batch(self.folder, "CALLS.BAT")
+        for i, (name, _, _) in enumerate(names):
+            with self.subTest(name):
+                self.assertEqual(self.read("ran%d.txt" % i), b"")
+                self.assertEqual(self.read("main%d.txt" % i), b'MAIN="%s"\r\n' % name.encode())
 
     def test_ctrl_c_takes_the_break_path(self):
         # Ctrl-C typed on the terminal reaches wine as SIGINT, and every
