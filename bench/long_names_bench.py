@@ -2,10 +2,11 @@
 """The measurements of long_names_bench.sh (see there), taken as
 picker_bench.py takes them, in its panes and with its probes.
 
-Two folders of 20 000 files each: one of long names with blanks and mixed
-case ("f00001 - Chapter of My Thesis, draft.tex"), and one of names with an
-8.3 form ("f00001.tex"). The DOS form sees only the second, and lists the
-first 1000 it finds; the long-name mode lists every one of the 20 000.
+Two folders of 20 000 files each (or of each count given): one of long
+names with blanks and mixed case ("f00001 - Chapter of My Thesis,
+draft.tex"), and one of names with an 8.3 form ("f00001.tex"). The DOS form
+sees only the second, and lists the first 1000 it finds; the long-name mode
+lists every one of them.
 """
 import os
 import re
@@ -18,18 +19,26 @@ import tempfile
 import time
 
 # The panes run in the folders measured: the binary's path must be absolute.
-if len(sys.argv) != 3 or not os.access(sys.argv[1], os.X_OK):
-    sys.exit("usage: long_names_bench.py TAMARLIN_BINARY RUNS (no tamarlin binary at %s)"
-             % (sys.argv[1:2] or ["?"])[0])
+if len(sys.argv) not in (3, 4) or not os.access(sys.argv[1], os.X_OK):
+    sys.exit("usage: long_names_bench.py TAMARLIN_BINARY RUNS [COUNT,...] (no tamarlin binary "
+             "at %s)" % (sys.argv[1:2] or ["?"])[0])
+COUNTS = [int(c) for c in (sys.argv.pop(3) if len(sys.argv) == 4 else "20000").split(",")]
 if not shutil.which("tmux"):
     sys.exit("tmux is needed")
 sys.argv[1] = os.path.abspath(sys.argv[1])
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import picker_bench as bench  # noqa: E402  (reads the same two arguments)
 
-COUNT = 20000
-# The scroll test looks for the first visible name: five digits here.
-bench.NAME = re.compile(r"f\d{5}")
+COUNT = COUNTS[0]
+DIGITS = 5
+
+
+def use_count(count):
+    """Names of the count's digits, the first shown one found by them."""
+    global COUNT, DIGITS
+    COUNT = count
+    DIGITS = max(5, len(str(count)))
+    bench.NAME = re.compile(r"f\d{%d}" % DIGITS)
 
 
 def make_folder(pattern):
@@ -50,7 +59,7 @@ def menu_complete(lines):
 
 def fzf_complete(lines):
     text = "\n".join(lines)
-    return "%d/%d" % (COUNT, COUNT) in text and "f00010" in text
+    return "%d/%d" % (COUNT, COUNT) in text and "f%s10" % ("0" * (DIGITS - 2)) in text
 
 
 def listing_ms(folder):
@@ -69,8 +78,17 @@ def main():
                                          delete=False)
     config.write(bench.TMUX_CONFIG)
     config.close()
-    long_folder = make_folder("f%05d - Chapter of My Thesis, draft.tex")
-    short_folder = make_folder("f%05d.tex")
+    try:
+        for count in COUNTS:
+            measure(count, config.name)
+    finally:
+        os.remove(config.name)
+
+
+def measure(count, config_path):
+    use_count(count)
+    long_folder = make_folder("f%%0%dd - Chapter of My Thesis, draft.tex" % DIGITS)
+    short_folder = make_folder("f%%0%dd.tex" % DIGITS)
     tamarlin = shlex.quote(bench.TAMARLIN)
     process = os.path.basename(bench.TAMARLIN)[:15]
     runs = [
@@ -83,7 +101,7 @@ def main():
     ]
     fzf = shutil.which("fzf")
     if fzf:
-        command = "sh -c %s" % shlex.quote("ls *.tex | %s --layout=reverse > /dev/null" % fzf)
+        command = "sh -c %s" % shlex.quote("ls | grep '[.]tex$' | %s --layout=reverse > /dev/null" % fzf)
         runs.append(("fzf, long names", long_folder,
                      bench.Program("", command, fzf_complete, "fzf")))
     try:
@@ -95,10 +113,10 @@ def main():
         print("%-18s %9s %9s %9s %10s %18s" % ("program", "start ms", "Esc ms", "RSS MB",
                                                "bytes/Down", "(inside / scrolling)"))
         for label, folder, program in runs:
-            start = bench.measure_start(program.command, program.complete, folder, config.name)
+            start = bench.measure_start(program.command, program.complete, folder, config_path)
             esc, rss = bench.measure_exit_and_memory(program.command, program.complete,
-                                                     program.process, folder, config.name)
-            _, inside, scrolling = bench.measure_bytes(program, folder, config.name)
+                                                     program.process, folder, config_path)
+            _, inside, scrolling = bench.measure_bytes(program, folder, config_path)
             per_key = (sum(inside) + sum(scrolling)) / bench.DOWNS
 
             def average(values):
@@ -111,10 +129,10 @@ def main():
         print()
         print("reading each folder alone (ls -f): long names %.1f ms, 8.3 names %.1f ms"
               % (listing_ms(long_folder), listing_ms(short_folder)))
+        print()
     finally:
         shutil.rmtree(long_folder, ignore_errors=True)
         shutil.rmtree(short_folder, ignore_errors=True)
-        os.remove(config.name)
 
 
 if __name__ == "__main__":

@@ -7,9 +7,9 @@
 # bytes sent for a Down key, and how long the bare reading of each folder
 # takes.
 #
-#   bench/long_names_bench.sh [tamarlin binary] [runs]
+#   bench/long_names_bench.sh [tamarlin binary] [runs] [counts, e.g. 100000,1000000]
 #
 # Default binary: build/release/picker/tamarlin. Timings are medians of
 # `runs` runs (default 11) after a warm-up run.
 root=$(cd "$(dirname "$0")/.." && pwd)
-exec python3 "$root/bench/long_names_bench.py" "${1:-$root/build/release/picker/tamarlin}" "${2:-11}"
+exec python3 "$root/bench/long_names_bench.py" "${1:-$root/build/release/picker/tamarlin}" "${2:-11}" ${3:+"$3"}

@@ -10,8 +10,8 @@
 #include "text_routines.h"
 
 NameEntry* FileTable = nullptr;
-int16_t FileCount = 0;
-int16_t CurrentIndex = 1;
+TableIndex FileCount = 0;
+TableIndex CurrentIndex = 1;
 
 namespace {
 
@@ -41,8 +41,8 @@ void StoreFoundName(const char* found) {
 }
 
 // The first entry whose first characters are InitialName; 1 when none is.
-int16_t FirstEntryStartingWith(const ShortText<8>& start) {
-  for (int16_t k = 1; k <= FileCount; ++k) {
+TableIndex FirstEntryStartingWith(const ShortText<8>& start) {
+  for (TableIndex k = 1; k <= FileCount; ++k) {
     const NameEntry& entry = TableEntry(k);
     if (entry.Length < start.Length) continue;
     uint8_t i = 0;
@@ -64,15 +64,15 @@ bool EntryLess(const NameEntry& a, const NameEntry& b) {
   return a.Length < b.Length;
 }
 
-void SortRange(int16_t lo, int16_t hi) {
+void SortRange(TableIndex lo, TableIndex hi) {
   // The larger part is sorted by going round again rather than by a second
   // recursive call: the same swaps in the same order, but the stack only
   // ever holds the smaller parts, at most about log2(1000) frames, which
   // matters in a .COM program's one segment.
   for (;;) {
-    NameEntry pivot = TableEntry(static_cast<int16_t>((lo + hi) / 2));
-    int16_t i = lo;
-    int16_t j = hi;
+    NameEntry pivot = TableEntry(static_cast<TableIndex>((lo + hi) / 2));
+    TableIndex i = lo;
+    TableIndex j = hi;
     do {
       while (EntryLess(TableEntry(i), pivot)) ++i;
       while (EntryLess(pivot, TableEntry(j))) --j;

@@ -12,6 +12,15 @@
 
 typedef ShortText<12> NameEntry;
 
+// A position in the table, 1-based. The DOS form holds at most 1000 names;
+// a long-name table holds as many as memory does, so its positions and
+// counts need more than 16 bits where it is built.
+#if PLATFORM_LONG_NAMES
+typedef int32_t TableIndex;
+#else
+typedef int16_t TableIndex;
+#endif
+
 const int16_t kFileTableSlots = 1000;
 const uint16_t kFileTableBytes = 13000;  // one heap block, taken once
 
@@ -19,12 +28,12 @@ static_assert(sizeof(NameEntry) == 13, "a table slot is a length byte and 12 cha
 
 // The block of kFileTableSlots slots; entries 1..FileCount are filled.
 extern NameEntry* FileTable;
-extern int16_t FileCount;
+extern TableIndex FileCount;
 // 1-based; 1 whenever nothing better is known, also for an empty table.
-extern int16_t CurrentIndex;
+extern TableIndex CurrentIndex;
 
 // Entry k of the table, 1-based as everywhere in the picker.
-inline NameEntry& TableEntry(int16_t k) {
+inline NameEntry& TableEntry(TableIndex k) {
   return FileTable[k - 1];
 }
 
@@ -44,7 +53,7 @@ inline bool KeepsDirectoryOrder() {
 // Entries 1..FileCount in ascending byte order.
 void SortTable();
 // The quicksort over entries lo..hi, with a copied middle pivot.
-void SortRange(int16_t lo, int16_t hi);
+void SortRange(TableIndex lo, TableIndex hi);
 
 // Byte by byte as unsigned values; on a common prefix the shorter is less.
 bool EntryLess(const NameEntry& a, const NameEntry& b);

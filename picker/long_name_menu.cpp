@@ -10,7 +10,7 @@ namespace {
 const int16_t kScreenColumns = 80;
 
 // Entry k as the menu shows it: without its extension under "e".
-LongName ShownName(int16_t k) {
+LongName ShownName(TableIndex k) {
   LongName name = LongEntry(k);
   if (PickerSettings.ModeLetters.Find('e') != 0) name.Length = ExtensionStart(name.Chars, name.Length);
   return name;
@@ -23,7 +23,7 @@ int16_t LongNameColumnWidth(int16_t least, int16_t left) {
   int16_t room = static_cast<int16_t>(kScreenColumns - left - 3);
   int16_t widest = least;
   // Once a name fills the room no other can widen the column.
-  for (int16_t k = 1; k <= FileCount && widest < room; ++k) {
+  for (TableIndex k = 1; k <= FileCount && widest < room; ++k) {
     LongName name = ShownName(k);
     // A name never takes more cells than bytes: most are narrower than the
     // widest found so far and need no closer look.
@@ -35,7 +35,7 @@ int16_t LongNameColumnWidth(int16_t least, int16_t left) {
   return widest > least ? widest : least;
 }
 
-void LongRowCells(int16_t k, int16_t width, ShortText<255>& cells) {
+void LongRowCells(TableIndex k, int16_t width, ShortText<255>& cells) {
   LongName name = ShownName(k);
   cells.Clear();
   uint16_t i = 0;
@@ -48,7 +48,7 @@ void LongRowCells(int16_t k, int16_t width, ShortText<255>& cells) {
   while (cells.Length < width) cells.Append(' ');
 }
 
-bool LongEntryBeginsWith(int16_t k, const ShortText<255>& keys) {
+bool LongEntryBeginsWith(TableIndex k, const ShortText<255>& keys) {
   LongName name = ShownName(k);
   uint16_t i = 0;
   for (uint8_t j = 0; j < keys.Length; ++j) {

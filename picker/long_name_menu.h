@@ -6,6 +6,7 @@
 
 #include <stdint.h>
 
+#include "file_table.h"
 #include "short_text.h"
 
 // The name column: as wide as the longest shown name and at least least
@@ -15,10 +16,10 @@ int16_t LongNameColumnWidth(int16_t least, int16_t left);
 
 // Entry k's shown name filled with blanks, or cut, to width cells; a cut
 // name ends in a mark that it goes on.
-void LongRowCells(int16_t k, int16_t width, ShortText<255>& cells);
+void LongRowCells(TableIndex k, int16_t width, ShortText<255>& cells);
 
 // Whether entry k's shown name starts with the typed key bytes, letters
 // compared without case.
-bool LongEntryBeginsWith(int16_t k, const ShortText<255>& keys);
+bool LongEntryBeginsWith(TableIndex k, const ShortText<255>& keys);
 
 #endif

@@ -6,6 +6,7 @@
 
 #include "file_table.h"
 #include "name_cells.h"
+#include "page_directory.h"
 #include "picker_settings.h"
 
 bool LongNameMode = false;
@@ -17,35 +18,35 @@ char LongTableDir[kHostPathSize];
 
 namespace {
 
-// Blocks from the picker's heap, which hands out at most 64 KiB at a time;
+// Pages from the picker's heap, which hands out at most 64 KiB at a time;
 // an offset inside one fits 16 bits.
-const uint16_t kArenaBlockBytes = 65535;
-// Enough blocks for kLongTableSlots names of 255 bytes each; their number
-// fits 8 bits.
-const uint16_t kMostArenaBlocks =
-    static_cast<uint16_t>((static_cast<uint32_t>(kLongTableSlots) * 256 + kArenaBlockBytes - 1) /
-                          kArenaBlockBytes);
-static_assert(kMostArenaBlocks <= 256, "an arena block's number fits 8 bits");
+const uint16_t kArenaPageBytes = 65535;
+const int kOffsetBits = 16;
 // Each index entry is one number of 8 bytes, so that the index costs 8 bytes
-// a name: in its low 3 bytes where the name lies (arena block, offset in
-// it), in its top 5 bytes the name's 5 bytes after the prefix that every
-// name of the table shares, letters folded. Most comparisons of the sort end
-// there, without a visit to the name itself somewhere in the arena, also in
-// a folder of IMG_01234.jpg or "Chapter 12.tex" alike.
+// a name. Its low bits tell where the name lies (arena page, offset in it);
+// once every name is in, the bits above them hold the name's bytes after
+// the prefix that every name of the table shares, letters folded: 6 bytes
+// while the names fill one page, 5 up to 256 pages (16 MiB), a few bits
+// fewer for each doubling beyond. Most comparisons of the sort end there,
+// without a visit to the name itself somewhere in the arena, also in a
+// folder of IMG_01234.jpg or "Chapter 12.tex" alike.
 typedef uint64_t IndexEntry;
-const int kKeyShift = 24;
-const int16_t kIndexBlockEntries = 4096;
-const int16_t kMostIndexBlocks = (kLongTableSlots + kIndexBlockEntries - 1) / kIndexBlockEntries;
-const uint16_t kIndexBlockBytes = kIndexBlockEntries * sizeof(IndexEntry);
+const uint16_t kIndexPageEntries = 4096;
+const uint16_t kIndexPageBytes = kIndexPageEntries * sizeof(IndexEntry);
+// The last position a table index can name.
+const TableIndex kMostLongNames = 0x7FFFFFFF;
 
-uint8_t* gArena[kMostArenaBlocks];
-uint16_t gArenaBlocks = 0;
-uint16_t gArenaUsed = kArenaBlockBytes;  // of the last block
-IndexEntry* gIndex[kMostIndexBlocks];
+PageDirectory gArena(kArenaPageBytes);
+uint16_t gArenaUsed = kArenaPageBytes;  // of the last page
+PageDirectory gIndex(kIndexPageBytes);
+// The bits of an entry that tell where its name lies: every bit until the
+// keys are set.
+int gPlaceBits = 64;
+IndexEntry gPlaceMask = ~IndexEntry(0);
 
-IndexEntry& IndexSlot(int16_t k) {
-  uint16_t at = static_cast<uint16_t>(k - 1);
-  return gIndex[at / kIndexBlockEntries][at % kIndexBlockEntries];
+IndexEntry& IndexSlot(TableIndex k) {
+  uint32_t at = static_cast<uint32_t>(k - 1);
+  return reinterpret_cast<IndexEntry*>(gIndex.Page(at / kIndexPageEntries))[at % kIndexPageEntries];
 }
 
 uint8_t FoldAscii(uint8_t c) {
@@ -56,40 +57,37 @@ uint8_t FoldAscii(uint8_t c) {
 // shares.
 uint8_t gSharedLength = 0;
 
-// The bytes after the shared prefix; shorter names get zeros, which no name
-// holds: a name before its continuations, as LongNameLess has it.
+// The 8 bytes after the shared prefix, the first the highest; shorter names
+// get zeros, which no name holds: a name before its continuations, as
+// LongNameLess has it. Any number of its top bits orders names as their
+// first bytes do.
 uint64_t SortKey(const char* name, uint8_t length) {
   uint64_t key = 0;
-  for (uint16_t i = gSharedLength; i < gSharedLength + 8 - kKeyShift / 8; ++i) {
+  for (uint16_t i = gSharedLength; i < gSharedLength + 8; ++i) {
     key = key << 8 | (i < length ? FoldAscii(static_cast<uint8_t>(name[i])) : 0u);
   }
-  return key << kKeyShift;
+  return key;
 }
 
 bool StoreName(const char* name, uint16_t length) {
   if (length > 255) length = 255;
-  if (gArenaUsed + 1u + length > kArenaBlockBytes) {
-    uint8_t* block = static_cast<uint8_t*>(GetBlock(kArenaBlockBytes));
-    if (block == nullptr) return false;
-    gArena[gArenaBlocks++] = block;
+  if (FileCount == kMostLongNames) return false;
+  if (gArenaUsed + 1u + length > kArenaPageBytes) {
+    if (gArena.AddPage() == nullptr) return false;
     gArenaUsed = 0;
   }
-  int16_t k = static_cast<int16_t>(FileCount + 1);
-  if ((k - 1) % kIndexBlockEntries == 0) {
-    IndexEntry* block = static_cast<IndexEntry*>(GetBlock(kIndexBlockBytes));
-    if (block == nullptr) return false;
-    gIndex[(k - 1) / kIndexBlockEntries] = block;
-  }
-  uint8_t* entry = gArena[gArenaBlocks - 1] + gArenaUsed;
+  TableIndex k = FileCount + 1;
+  if ((k - 1) % kIndexPageEntries == 0 && gIndex.AddPage() == nullptr) return false;
+  uint32_t page = gArena.Count() - 1;
+  uint8_t* entry = gArena.Page(page) + gArenaUsed;
   entry[0] = static_cast<uint8_t>(length);
   memcpy(entry + 1, name, length);
-  uint32_t place = static_cast<uint32_t>(gArenaBlocks - 1) << 16 | gArenaUsed;
+  IndexSlot(k) = static_cast<IndexEntry>(page) << kOffsetBits | gArenaUsed;
   gArenaUsed = static_cast<uint16_t>(gArenaUsed + 1 + length);
-  IndexSlot(k) = place;
   if (k == 1) {
     gSharedLength = static_cast<uint8_t>(length);
   } else {
-    const uint8_t* first = gArena[0] + 1;
+    const uint8_t* first = gArena.Page(0) + 1;
     uint8_t shared = 0;
     while (shared < gSharedLength && shared < length &&
            FoldAscii(first[shared]) == FoldAscii(static_cast<uint8_t>(name[shared]))) {
@@ -102,28 +100,36 @@ bool StoreName(const char* name, uint16_t length) {
 }
 
 LongName NameOf(IndexEntry entry) {
-  const uint8_t* at = gArena[entry >> 16 & 0xFF] + (entry & 0xFFFF);
+  IndexEntry place = entry & gPlaceMask;
+  const uint8_t* at = gArena.Page(static_cast<uint32_t>(place >> kOffsetBits)) +
+                      (place & ((1u << kOffsetBits) - 1));
   LongName name = {reinterpret_cast<const char*>(at + 1), at[0]};
   return name;
 }
 
 bool EntryLess(IndexEntry a, IndexEntry b) {
-  if (a >> kKeyShift != b >> kKeyShift) return a < b;
+  if ((a ^ b) >> gPlaceBits != 0) return a < b;
   // The partition meets its own pivot once a pass: no need to read it.
   if (a == b) return false;
   return LongNameLess(NameOf(a), NameOf(b));
 }
 
-// Once every name is in: the keys after the prefix they all share.
+// Once every name is in: as many place bits as the arena's pages need, and
+// the keys after the prefix all names share in the bits above them.
 void KeySlots() {
-  for (int16_t k = 1; k <= FileCount; ++k) {
+  int placeBits = kOffsetBits;
+  while (static_cast<uint64_t>(gArena.Count() - 1) >> (placeBits - kOffsetBits) != 0) ++placeBits;
+  IndexEntry placeMask = (IndexEntry(1) << placeBits) - 1;
+  for (TableIndex k = 1; k <= FileCount; ++k) {
     IndexEntry& slot = IndexSlot(k);
     LongName name = NameOf(slot);
-    slot = SortKey(name.Chars, name.Length) | (slot & ((1u << kKeyShift) - 1));
+    slot = (SortKey(name.Chars, name.Length) & ~placeMask) | slot;
   }
+  gPlaceBits = placeBits;
+  gPlaceMask = placeMask;
 }
 
-void SwapSlots(int16_t a, int16_t b) {
+void SwapSlots(TableIndex a, TableIndex b) {
   IndexEntry swap = IndexSlot(a);
   IndexSlot(a) = IndexSlot(b);
   IndexSlot(b) = swap;
@@ -132,11 +138,11 @@ void SwapSlots(int16_t a, int16_t b) {
 // Quicksort with a copied middle pivot, as the DOS table sorts: the smaller
 // part recursively, the larger by going round again, so the stack stays
 // shallow. Names in one directory are distinct, so no two are equal.
-void SortSlots(int16_t lo, int16_t hi) {
+void SortSlots(TableIndex lo, TableIndex hi) {
   while (lo < hi) {
-    IndexEntry pivot = IndexSlot(static_cast<int16_t>(lo + (hi - lo) / 2));
-    int16_t i = lo;
-    int16_t j = hi;
+    IndexEntry pivot = IndexSlot(lo + (hi - lo) / 2);
+    TableIndex i = lo;
+    TableIndex j = hi;
     do {
       while (EntryLess(IndexSlot(i), pivot)) ++i;
       while (EntryLess(pivot, IndexSlot(j))) --j;
@@ -178,7 +184,7 @@ void ReadLongNameModes() {
   LongNameMode = UnixForm || mode.Find('l') != 0;
 }
 
-LongName LongEntry(int16_t k) {
+LongName LongEntry(TableIndex k) {
   return NameOf(IndexSlot(k));
 }
 
@@ -203,8 +209,11 @@ uint8_t ExtensionStart(const char* chars, uint8_t length) {
 RunStatus BuildLongNameTable(const ShortText<79>& mask) {
   // The blocks are taken here and never given back; a program builds its
   // table once, a test more often, on a fresh heap each time.
-  gArenaBlocks = 0;
-  gArenaUsed = kArenaBlockBytes;
+  gArena.Forget();
+  gArenaUsed = kArenaPageBytes;
+  gIndex.Forget();
+  gPlaceBits = 64;
+  gPlaceMask = ~IndexEntry(0);
   FileCount = 0;
   CurrentIndex = 1;
   LongTableDir[0] = '\0';
@@ -216,7 +225,7 @@ RunStatus BuildLongNameTable(const ShortText<79>& mask) {
     size_t dirLength = strlen(dir);
     if (dirLength < sizeof LongTableDir) memcpy(LongTableDir, dir, dirLength + 1);
     uint16_t length;
-    while (FileCount < kLongTableSlots) {
+    for (;;) {
       const char* name = NextLongName(search, length);
       if (name == nullptr) break;
       if (!StoreName(name, length)) {
@@ -230,7 +239,7 @@ RunStatus BuildLongNameTable(const ShortText<79>& mask) {
     KeySlots();
     SortSlots(1, FileCount);
   }
-  for (int16_t k = 1; k <= FileCount; ++k) {
+  for (TableIndex k = 1; k <= FileCount; ++k) {
     if (StartsWithIgnoringCase(LongEntry(k), LongInitialName)) {
       CurrentIndex = k;
       break;

@@ -1,19 +1,17 @@
 // The table in long-name mode (mode letter "l", or "u" which implies it), on
 // hosts with long names: every matching name spelled exactly as the
-// directory holds it. The names lie one after another in blocks of one
-// arena, each a length byte and its bytes, so 20 000 names of 40 bytes take
-// about a megabyte; an index of 8 bytes a name in blocks of its own gives
-// entry k.
+// directory holds it, as many as memory holds. The names lie one after
+// another in the pages of one arena, each a length byte and its bytes, so
+// 20 000 names of 40 bytes take about a megabyte; an index of 8 bytes a name
+// in pages of its own gives entry k.
 #ifndef PICKER_LONG_NAME_TABLE_H
 #define PICKER_LONG_NAME_TABLE_H
 
 #include <stdint.h>
 
+#include "file_table.h"
 #include "run_status.h"
 #include "short_text.h"
-
-// The menu's numbers stay 16-bit: the most names one table holds.
-const int16_t kLongTableSlots = 32000;
 
 // The longest host path the Unix form writes, NUL included.
 const uint16_t kHostPathSize = 4096;
@@ -41,12 +39,13 @@ struct LongName {
   const char* Chars;
   uint8_t Length;
 };
-LongName LongEntry(int16_t k);
+LongName LongEntry(TableIndex k);
 
-// Fills the table from a long-name search with mask, stopping at the
-// kLongTableSlots-th name found, sorts it unless ModeLetters holds "s" or
-// "S" (ASCII letters folded, ties in byte order) and makes current the first
-// entry that starts with LongInitialName, ignoring case.
+// Fills the table with every name a long-name search with mask finds (the
+// heap-overflow error when memory runs out first, never a part of them),
+// sorts it unless ModeLetters holds "s" or "S" (ASCII letters folded, ties
+// in byte order) and makes current the first entry that starts with
+// LongInitialName, ignoring case.
 RunStatus BuildLongNameTable(const ShortText<79>& mask);
 
 // Case ignored for ASCII letters; equal names then in byte order.

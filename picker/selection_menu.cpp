@@ -18,7 +18,7 @@
 int16_t CurrentRow = 1;
 SearchText SearchPrefix;
 
-void DrawMenuRow(int16_t r, int16_t i, uint8_t a) {
+void DrawMenuRow(int16_t r, TableIndex i, uint8_t a) {
   ShortText<255> row;
   row.Assign(" ", 1);
 #if PLATFORM_LONG_NAMES
@@ -33,21 +33,23 @@ void DrawMenuRow(int16_t r, int16_t i, uint8_t a) {
   WriteTextAt(1, static_cast<uint8_t>(r), row, a);
 }
 
-void RedrawMenu(int16_t n) {
+void RedrawMenu(TableIndex n) {
   const PickerSettingsRecord& s = PickerSettings;
   int16_t half = static_cast<int16_t>((s.MenuRows + 1) / 2);
+  // Each branch's row lies within the window: the counts compared are the
+  // table's, wider than a row number where long names are.
   if (FileCount <= s.MenuRows || n <= half) {
-    CurrentRow = n;
+    CurrentRow = static_cast<int16_t>(n);
   } else if (n > FileCount - half) {
     CurrentRow = static_cast<int16_t>(s.MenuRows - (FileCount - n));
   } else {
     CurrentRow = half;
   }
   ClearWindow();
-  int16_t rows = MinOf(s.MenuRows, FileCount);
+  int16_t rows = FileCount < s.MenuRows ? static_cast<int16_t>(FileCount) : s.MenuRows;
+  TableIndex top = n - CurrentRow + 1;
   for (int16_t r = 1; r <= rows; ++r) {
-    DrawMenuRow(r, static_cast<int16_t>(n - CurrentRow + r),
-                r == CurrentRow ? s.CurrentAttr : s.ItemAttr);
+    DrawMenuRow(r, top + r - 1, r == CurrentRow ? s.CurrentAttr : s.ItemAttr);
   }
   if (SearchPrefix.Length == 0) {
     HideCursor();
@@ -98,7 +100,7 @@ void MoveSelection(int16_t count) {
 namespace {
 
 // Whether entry k begins with text, byte for byte.
-bool EntryBeginsWith(int16_t k, const ShortText<255>& text) {
+bool EntryBeginsWith(TableIndex k, const ShortText<255>& text) {
 #if PLATFORM_LONG_NAMES
   if (LongNameMode) return LongEntryBeginsWith(k, text);
 #endif
@@ -129,7 +131,7 @@ void SearchByPrefix(KeyCode key) {
 #endif
       candidate.Append(LowerChar(typed));
   }
-  for (int16_t k = 1; k <= FileCount; ++k) {
+  for (TableIndex k = 1; k <= FileCount; ++k) {
     if (EntryBeginsWith(k, candidate)) {
       SearchPrefix.Assign(candidate);
       RedrawMenu(k);
@@ -223,7 +225,7 @@ RunStatus RunMenu(KeyCode& result) {
     result = closing == kKeyRunEnding ? kKeyRunEnding : kKeyEsc;
     return status;
   }
-  s.MenuRows = MinOf(FileCount, s.MenuRows);
+  if (FileCount < s.MenuRows) s.MenuRows = static_cast<int16_t>(FileCount);
   if (s.ModeLetters.Find('e') != 0) s.NameWidth = 8;
 #if PLATFORM_LONG_NAMES
   if (LongNameMode) s.NameWidth = LongNameColumnWidth(s.NameWidth, s.MenuLeft);

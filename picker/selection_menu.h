@@ -7,6 +7,7 @@
 
 #include <stdint.h>
 
+#include "file_table.h"
 #include "key_codes.h"
 #include "run_status.h"
 #include "short_text.h"
@@ -25,10 +26,10 @@ typedef ShortText<12> SearchText;
 extern SearchText SearchPrefix;
 
 // Row r shows " " + entry i cut or filled to NameWidth + " " in attribute a.
-void DrawMenuRow(int16_t r, int16_t i, uint8_t a);
+void DrawMenuRow(int16_t r, TableIndex i, uint8_t a);
 
 // Makes entry n current, chooses its row and redraws every row.
-void RedrawMenu(int16_t n);
+void RedrawMenu(TableIndex n);
 
 // count > 0 moves towards entry 1, count < 0 towards the last, one entry a
 // step, scrolling by one line at the window's edge.

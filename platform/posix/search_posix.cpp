@@ -1,14 +1,16 @@
-// Directory searches. A search reads its whole directory when it starts and
-// keeps the matching entries in a table here (see search_slots.h). Only names
-// with an 8.3 form are seen, in the directory's own order, with "." and ".."
-// first below the root as DOS gives them.
+// Directory searches. A search holds its directory open and reads it as it
+// goes, one entry at a time, as DOS's find-next does: a caller that stops
+// early (the picker at its 1000th name) costs no more than the names it
+// took, whatever the directory holds. Open searches live in a table here
+// (see search_slots.h). Only names with an 8.3 form are seen, in the
+// directory's own order, with "." and ".." first below the root as DOS
+// gives them.
 #include <dirent.h>
 #include <errno.h>
 #include <string.h>
 #include <sys/stat.h>
 
 #include <string>
-#include <vector>
 
 #include "dos_names.h"
 #include "dos_stamp.h"
@@ -33,8 +35,13 @@ enum class Detail { kFull, kNamesOnly };
 struct Search {
   bool open = false;
   uint32_t generation = 0;
-  std::vector<FoundEntry> entries;
-  size_t next = 0;
+  DIR* listing = nullptr;
+  posixfiles::DosMask mask{""};
+  uint8_t attributes = 0;
+  Detail detail = Detail::kFull;
+  // "." and ".." still to come before the listing's own entries: 0 for
+  // both, 1 for "..", 2 for none.
+  int dotsGiven = 2;
 };
 
 // More than any program nests; a new search beyond them takes the place of
@@ -43,9 +50,8 @@ posixfiles::SearchSlots<Search, 32> gSearches("PXSR");
 
 void Close(Search& search) {
   search.open = false;
-  search.entries.clear();
-  search.entries.shrink_to_fit();
-  search.next = 0;
+  if (search.listing != nullptr) closedir(search.listing);
+  search.listing = nullptr;
 }
 
 void Fill(SearchRecord& record, const FoundEntry& entry) {
@@ -106,41 +112,30 @@ void SetName(FoundEntry& entry, const char* name) {
   memcpy(entry.name, name, strlen(name));
 }
 
-uint16_t ReadMatches(const std::string& dir, bool atRoot, const char* pattern, uint8_t attributes,
-                     Detail detail, std::vector<FoundEntry>& found) {
-  DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
-  // A search for the volume label alone finds only the label; there is none.
-  if (attributes == kAttrVolumeLabel) {
-    closedir(listing);
-    return 0;
-  }
-  const posixfiles::DosMask mask(pattern);
-  bool wantDirectories = (attributes & kAttrDirectory) != 0;
-  int dirFd = dirfd(listing);
-  if (wantDirectories && !atRoot) {
-    for (const char* dots : {".", ".."}) {
-      FoundEntry entry;
-      if (mask.Matches(dots) && Describe(dirFd, dots, entry)) {
-        SetName(entry, dots);
-        found.push_back(entry);
-      }
+// The next entry the search takes, or false at the end of its directory.
+bool NextFound(Search& search, FoundEntry& entry) {
+  bool wantDirectories = (search.attributes & kAttrDirectory) != 0;
+  int dirFd = dirfd(search.listing);
+  while (search.dotsGiven < 2) {
+    const char* dots = search.dotsGiven == 0 ? "." : "..";
+    ++search.dotsGiven;
+    if (search.mask.Matches(dots) && Describe(dirFd, dots, entry)) {
+      SetName(entry, dots);
+      return true;
     }
   }
-  while (const struct dirent* item = readdir(listing)) {
+  while (const struct dirent* item = readdir(search.listing)) {
     const char* name = item->d_name;
-    if (!mask.TakesListedName(name)) continue;
-    FoundEntry entry;
-    Listed listed = detail == Detail::kNamesOnly ? DescribeFromListing(item->d_type, entry)
-                                                 : Listed::kNeedsLookup;
+    if (!search.mask.TakesListedName(name)) continue;
+    Listed listed = search.detail == Detail::kNamesOnly ? DescribeFromListing(item->d_type, entry)
+                                                        : Listed::kNeedsLookup;
     if (listed == Listed::kNotDosKind) continue;
     if (listed == Listed::kNeedsLookup && !Describe(dirFd, name, entry)) continue;
     if (entry.attribute == kAttrDirectory && !wantDirectories) continue;
     SetName(entry, name);
-    found.push_back(entry);
+    return true;
   }
-  closedir(listing);
-  return 0;
+  return false;
 }
 
 uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord& record) {
@@ -150,14 +145,26 @@ uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord
   const char* pattern;
   bool atRoot;
   if (!posixfiles::ResolveMaskDir(mask, dir, pattern, atRoot)) return kDosPathNotFound;
-  std::vector<FoundEntry> found;
-  uint16_t status = ReadMatches(dir, atRoot, pattern, attributes, detail, found);
-  if (status != 0) return status;
-  if (found.empty() || pattern[0] == '\0') return kDosFileNotFound;
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
+  // A search for the volume label alone finds only the label, and there is
+  // none; an empty name part matches nothing.
+  if (attributes == kAttrVolumeLabel || pattern[0] == '\0') {
+    closedir(listing);
+    return kDosFileNotFound;
+  }
   Search& search = gSearches.Open(record, Close);
-  search.entries.swap(found);
-  search.next = 1;
-  Fill(record, search.entries[0]);
+  search.listing = listing;
+  search.mask = posixfiles::DosMask(pattern);
+  search.attributes = attributes;
+  search.detail = detail;
+  search.dotsGiven = (attributes & kAttrDirectory) != 0 && !atRoot ? 0 : 2;
+  FoundEntry first;
+  if (!NextFound(search, first)) {
+    EndSearch(record);
+    return kDosFileNotFound;
+  }
+  Fill(record, first);
   return 0;
 }
 
@@ -174,11 +181,12 @@ uint16_t StartNameSearch(const char* mask, uint8_t attributes, SearchRecord& rec
 uint16_t NextMatch(SearchRecord& record) {
   Search* search = gSearches.Find(record);
   if (search == nullptr) return kDosNoMoreFiles;
-  if (search->next >= search->entries.size()) {
+  FoundEntry entry;
+  if (!NextFound(*search, entry)) {
     EndSearch(record);
     return kDosNoMoreFiles;
   }
-  Fill(record, search->entries[search->next++]);
+  Fill(record, entry);
   return 0;
 }
 

@@ -35,6 +35,12 @@ void ActivateTerminal() {
     gStdoutIsScreen = StdoutIsControllingTerminal();
     return;
   }
+  if (why == nullptr) {
+    // The terminal could not have its memory: the heap-overflow error.
+    WriteStderrLine("Runtime error 203");
+    EndRun(kHeapOverflowExitCode);
+    return;
+  }
   std::string line = std::string(ProgramName()) + ": " + why;
   WriteStderrLine(line.c_str());
   EndRun(2);

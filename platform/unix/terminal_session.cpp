@@ -312,12 +312,16 @@ bool OpenTerminal(const char** why) {
   gFd = fd;
   InstallSignalHandlers();
   PrepareSessionEnd(type, fd);
+  errno = 0;
   SCREEN* screen = newterm(nullptr, file, file);
   if (screen == nullptr) {
+    // Curses tells no reason; a refused allocation leaves its mark in errno.
+    bool noMemory = errno == ENOMEM;
     RemoveSignalHandlers();
     fclose(file);
     gFd = -1;
-    Fail(why, "no terminal to show the screen on (the terminal type is unknown)");
+    Fail(why, noMemory ? nullptr
+                       : "no terminal to show the screen on (the terminal type is unknown)");
     return false;
   }
   set_term(screen);

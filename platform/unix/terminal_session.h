@@ -11,7 +11,8 @@
 namespace unixhost {
 
 // Opens the controlling terminal (curses on /dev/tty, alternate screen, raw
-// keys); false, with the reason in *why, when there is none to be had.
+// keys); false, with the reason in *why, when there is none to be had, and
+// *why nullptr when the terminal could not have the memory it needs.
 bool OpenTerminal(const char** why);
 bool TerminalIsOpen();
 int TerminalFd();

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -29,7 +30,7 @@ using pickertest::TempFolder;
 
 std::vector<std::string> LongEntries() {
   std::vector<std::string> names;
-  for (int16_t k = 1; k <= FileCount; ++k) {
+  for (TableIndex k = 1; k <= FileCount; ++k) {
     LongName name = LongEntry(k);
     names.emplace_back(name.Chars, name.Length);
   }
@@ -107,16 +108,68 @@ TEST(LongNameTable, InitialNameIsWholeAndFoundIgnoringCase) {
   }
 }
 
-TEST(LongNameTable, StopsAtItsLastSlotLikeTheDosTableAtItsThousandth) {
-  TempFolder folder;
-  for (int i = 0; i < kLongTableSlots + 5; ++i) {
-    std::string name = folder.path() + "/file number " + std::to_string(i) + ".dat";
-    close(open(name.c_str(), O_CREAT | O_WRONLY, 0644));
+// More names than 16 bits count, each of the longest length a name has, so
+// that the names fill more than 256 arena pages too: "f00000xx…x.txt" to
+// "f65538xx…x.txt", made once for the tests below.
+const int kManyNames = 65539;
+
+std::string ManyName(int i) {
+  char number[16];
+  snprintf(number, sizeof number, "f%05d", i);
+  return number + std::string(245, 'x') + ".txt";
+}
+
+class ManyNames : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempFolder;
+    for (int i = 0; i < kManyNames; ++i) {
+      close(open(ManyName(i).c_str(), O_CREAT | O_WRONLY, 0644));
+    }
   }
-  BuildWith({"/m=u"});
-  EXPECT_EQ(FileCount, kLongTableSlots);
-  for (int16_t k = 2; k <= FileCount; ++k) {
-    ASSERT_TRUE(LongNameLess(LongEntry(static_cast<int16_t>(k - 1)), LongEntry(k))) << k;
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  static TempFolder* folder_;
+};
+TempFolder* ManyNames::folder_ = nullptr;
+
+TEST_F(ManyNames, EveryNameIsListedAndSortedAndSlashIFindsOnePastTheSixteenBits) {
+  BuildWith({"/m=u", "/i=F6553"}, "*.txt");
+  ASSERT_EQ(FileCount, kManyNames);
+  for (TableIndex k = 1; k <= FileCount; ++k) {
+    LongName name = LongEntry(k);
+    ASSERT_EQ(std::string(name.Chars, name.Length), ManyName(k - 1)) << k;
+  }
+  EXPECT_EQ(CurrentIndex, 65531);  // f65530…
+
+  BuildWith({"/m=ls", "/i=f65538"}, "*.txt");
+  EXPECT_EQ(FileCount, kManyNames);
+  LongName current = LongEntry(CurrentIndex);
+  EXPECT_EQ(std::string(current.Chars, current.Length), ManyName(65538));
+}
+
+TEST_F(ManyNames, RunningOutOfHeapWhileListingIsTheHeapOverflowNeverAPart) {
+  // The names take about 16 MiB of arena and half a MiB of index.
+  struct Case {
+    size_t heapLimit;
+    int expected;
+  };
+  const Case cases[] = {{1u << 20, kRunHeapOverflow}, {12u << 20, kRunHeapOverflow},
+                        {18u << 20, kRunGoesOn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heapLimit);
+    testmachine::Reset();
+    testmachine::SetParams({"*.txt", "/m=l"});
+    SetDefaults();
+    ASSERT_EQ(ParseCommandLine(), kRunGoesOn);
+    testmachine::SetHeapLimit(c.heapLimit);
+    EXPECT_EQ(BuildFileTable(PickerSettings.FileMask), c.expected);
+    EXPECT_EQ(testmachine::Stderr(), c.expected == kRunGoesOn ? "" : "Runtime error 203\n");
+    if (c.expected == kRunGoesOn) {
+      EXPECT_EQ(FileCount, kManyNames);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // the mark of a cut name, names shown through the screen's code page, the
 // search that ignores case beyond ASCII, and "e" hiding the last extension.
 #include <gtest/gtest.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -18,9 +19,14 @@
 
 namespace {
 
+using screentest::Click;
+using screentest::Key;
 using screentest::KeyFeeder;
 using screentest::Seen;
+using screentest::Step;
+using screentest::StepFeeder;
 using screentest::TextIn;
+using screentest::Wheel;
 
 const int kFrameColumn = 39;  // the default corner, 0-based
 const int kFrameRow = 9;
@@ -141,6 +147,91 @@ TEST_F(LongMenu, TheEditorEditsCellsAndGivesBackHostNames) {
   ASSERT_EQ(ChooseName(), kRunGoesOn);
   EXPECT_EQ(screentest::Str(LongSelectedName), "caf\xC3\xA9 au lait.tex");
   EXPECT_TRUE(ChoseFromTable);
+}
+
+// More names than 16 bits count: "f00000.txt" to "f65538.txt", made once. A
+// count just past 65 536 also shows a count cut to 16 bits (3 rows).
+const int kManyNames = 65539;
+
+std::string ManyName(int i) {
+  char name[16];
+  snprintf(name, sizeof name, "f%05d.txt", i);
+  return name;
+}
+
+class LongMenuOfManyNames : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "long-many-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    for (int i = 0; i < kManyNames; ++i) std::ofstream(folder_ + "/" + ManyName(i));
+  }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder_); }
+
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    screentest::FreshPicker();
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+  // The table as "/m=l /i=initial" builds it, then the menu over it.
+  std::vector<Seen> Run(const std::string& initial, std::vector<Step> steps) {
+    screentest::SetText(PickerSettings.ModeLetters, "l");
+    screentest::SetText(LongInitialName, initial);
+    ReadLongNameModes();
+    ShortText<79> mask;
+    mask.Assign("*.txt");
+    EXPECT_EQ(BuildLongNameTable(mask), kRunGoesOn);
+    EXPECT_EQ(FileCount, kManyNames);
+    StepFeeder feeder(std::move(steps));
+    KeyCode result = 0;
+    EXPECT_EQ(RunMenu(result), kRunGoesOn);
+    return feeder.seen();
+  }
+
+  // The name shown on window row r (1-based) of a screen.
+  static std::string RowName(const std::vector<uint8_t>& screen, int r) {
+    return TextIn(screen, kFrameColumn + 2, kFrameRow + r, 10);
+  }
+
+  static std::string folder_;
+  std::filesystem::path previous_;
+};
+std::string LongMenuOfManyNames::folder_;
+
+TEST_F(LongMenuOfManyNames, KeysReachEveryEntry) {
+  std::vector<Seen> seen = Run("", {Key(kKeyEnd), Key(kKeyUp), Key(kKeyPgUp), Key(kKeyHome),
+                                    Key('f'), Key('6'), Key('5'), Key('5'), Key('3'), Key(kKeyEsc)});
+  // Ten rows, not the three of a count cut to 16 bits.
+  EXPECT_EQ(RowName(seen[0].screen, 10), "f00009.txt");
+  EXPECT_EQ(seen[1].currentIndex, kManyNames);
+  EXPECT_EQ(seen[1].currentRow, 10);
+  EXPECT_EQ(RowName(seen[1].screen, 10), "f65538.txt");
+  EXPECT_EQ(RowName(seen[1].screen, 1), "f65529.txt");
+  EXPECT_EQ(seen[2].currentIndex, kManyNames - 1);
+  EXPECT_EQ(seen[3].currentIndex, kManyNames - 9);
+  EXPECT_EQ(seen[4].currentIndex, 1);
+  // The typed search finds f65530.txt, entry 65 531, and shows it.
+  EXPECT_EQ(seen[9].currentIndex, 65531);
+  EXPECT_EQ(RowName(seen[9].screen, seen[9].currentRow), "f65530.txt");
+}
+
+TEST_F(LongMenuOfManyNames, SlashIAndTheMouseReachEntriesPastSixteenBits) {
+  testmachine::ConnectMouse();
+  StartScreenInput();
+  // /i opens the menu on f65533.txt, in the middle row; a click two rows
+  // down makes f65535.txt current, the wheel moves two on from there.
+  std::vector<Seen> seen =
+      Run("F65533", {Click(kFrameColumn + 5, kFrameRow + 7), Wheel(2), Key(kKeyEsc)});
+  EXPECT_EQ(seen[0].currentIndex, 65534);
+  EXPECT_EQ(seen[0].currentRow, 5);
+  EXPECT_EQ(RowName(seen[0].screen, 5), "f65533.txt");
+  EXPECT_EQ(seen[1].currentIndex, 65536);
+  EXPECT_EQ(RowName(seen[1].screen, seen[1].currentRow), "f65535.txt");
+  EXPECT_EQ(seen[2].currentIndex, 65538);
+  EXPECT_EQ(RowName(seen[2].screen, seen[2].currentRow), "f65537.txt");
 }
 
 // The editor shows a character the code page lacks as the placeholder, but

@@ -130,7 +130,7 @@ struct Seen {
   bool cursorHidden;
   uint8_t cursorColumn;
   uint8_t cursorRow;
-  int16_t currentIndex;
+  TableIndex currentIndex;
   int16_t currentRow;
   std::string prefix;
   bool pointerShown;
