@@ -1,11 +1,12 @@
-// The picker's run from the command line to the exit code.
+// The picker's run from the command line to the exit code: settings, then
+// the table, then a screen for the choice, then the command output.
 #ifndef PICKER_MAIN_SEQUENCE_H
 #define PICKER_MAIN_SEQUENCE_H
 
-#include "run_status.h"
+#include "core/run_status.h"
 
-// Runs the line editor (when EditTop is not 0) or the menu, and sets
-// SelectedName when one of them reports Enter.
+// Runs the line editor (when EditTop is not 0) or the menu, and records the
+// name chosen with Enter in ChosenName.
 RunStatus ChooseName();
 
 // Defaults, command line, file table, choice, command lines. Returns the

@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "core/run_status.h"
+#include "chosen_name.h"
+#include "settings/command_line.h"
 #include "fuzz_check.h"
-#include "picker_settings.h"
+#include "settings/picker_options.h"
 #include "platform/process.h"
 #include "test_machine.h"
 
@@ -125,7 +128,7 @@ bool ModelOption(ModelSettings& m, std::string text) {
   std::string value = text.substr(2);
   switch (letter) {
     case 'i':
-      m.initialName = value.substr(0, 8);
+      m.initialName = value.substr(0, 255);
       return true;
     case 'm':
       m.modeLetters = value.substr(0, 4);
@@ -187,12 +190,12 @@ void CheckNumber(const char* field, int actual, int expected) {
 }
 
 void CheckSettings(const ModelSettings& m) {
-  const PickerSettingsRecord& s = PickerSettings;
+  const PickerOptionsRecord& s = PickerOptions;
   CheckText("FileMask", Str(s.FileMask), m.fileMask);
   CheckText("InitialName", Str(s.InitialName), m.initialName);
   CheckText("ModeLetters", Str(s.ModeLetters), m.modeLetters);
   CheckText("CommandTemplate", Str(s.CommandTemplate), m.commandTemplate);
-  CheckText("SelectedName", Str(s.SelectedName), "");
+  CheckText("ChosenName", Str(ChosenName.Name), "");
   CheckText("EditTitle", Str(s.EditTitle), m.editTitle);
   CheckText("FrameChars", std::string(s.FrameChars, kFrameCharCount), m.frameChars);
   CheckNumber("TitleAttr", s.TitleAttr, 0x70);

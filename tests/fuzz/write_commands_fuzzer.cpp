@@ -8,7 +8,7 @@
 // 255 characters, an error line only last and starting "Error in command: ")
 // and against a plain model of the expansion over std::string (a "%" of the
 // name doubled, as a batch file must read it), which also proves that no
-// field of the settings but the consumed template changed.
+// field of the options or the choice changed (the template is read, not consumed).
 // Each run that wrote something is repeated with standard output failing
 // part way.
 #include <stddef.h>
@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "command_output.h"
+#include "core/run_status.h"
+#include "output/command_output.h"
 #include "fuzz_check.h"
-#include "picker_settings.h"
+#include "chosen_name.h"
+#include "settings/picker_options.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "test_machine.h"
@@ -126,20 +128,19 @@ void CheckOutputForm(RunStatus status, const std::string& output) {
   }
 }
 
-// The settings record around the template, byte for byte, so that a store
-// past the end of one text (which AddressSanitizer cannot see inside a
-// record) is found.
+// The options and the choice, byte for byte: the output only reads them,
+// so a store past the end of one text (which AddressSanitizer cannot see
+// inside a record) or into the template shows as a change.
 struct RecordBytes {
-  unsigned char before[offsetof(PickerSettingsRecord, CommandTemplate)];
-  unsigned char after[sizeof(PickerSettingsRecord) - offsetof(PickerSettingsRecord, SelectedName)];
+  unsigned char options[sizeof(PickerOptionsRecord)];
+  unsigned char chosen[sizeof(ChosenNameRecord)];
   void Take() {
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(&PickerSettings);
-    memcpy(before, s, sizeof before);
-    memcpy(after, s + offsetof(PickerSettingsRecord, SelectedName), sizeof after);
+    memcpy(options, &PickerOptions, sizeof options);
+    memcpy(chosen, &ChosenName, sizeof chosen);
   }
   bool operator==(const RecordBytes& other) const {
-    return memcmp(before, other.before, sizeof before) == 0 &&
-           memcmp(after, other.after, sizeof after) == 0;
+    return memcmp(options, other.options, sizeof options) == 0 &&
+           memcmp(chosen, other.chosen, sizeof chosen) == 0;
   }
 };
 
@@ -147,14 +148,14 @@ RunStatus Write(const std::string& selected, const std::string& commands, size_t
   testmachine::Reset();
   testmachine::FailStdoutAfter(failAfter);
   SetDefaults();
-  PickerSettings.SelectedName.Assign(selected.data(), static_cast<uint16_t>(selected.size()));
-  PickerSettings.CommandTemplate.Assign(commands.data(), static_cast<uint16_t>(commands.size()));
+  ChosenName.Name.Assign(selected.data(), static_cast<uint16_t>(selected.size()));
+  PickerOptions.CommandTemplate.Assign(commands.data(), static_cast<uint16_t>(commands.size()));
   RecordBytes start;
   start.Take();
   RunStatus status = WriteCommands();
   RecordBytes end;
   end.Take();
-  Check(start == end, "WriteCommands changed a field other than CommandTemplate");
+  Check(start == end, "WriteCommands changed the options or the choice");
   Check(RunEndCode() == 0, "WriteCommands ended the run itself");
   Check(testmachine::HeapBlocksOutstanding() == 0 && testmachine::HeapFreeMismatches() == 0,
         "WriteCommands took heap blocks");
@@ -179,9 +180,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(status == kRunGoesOn || status == kRunEndsWithMessage, "status neither 0 nor 3",
         std::to_string(status));
   CheckOutputForm(status, output);
-  if (status == kRunGoesOn) {
-    Check(PickerSettings.CommandTemplate.Length == 0, "template not consumed");
-  }
 
   Model model = ModelWriteCommands(selected, commands);
   std::string expected;

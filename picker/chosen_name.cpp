@@ -1,0 +1,3 @@
+#include "chosen_name.h"
+
+ChosenNameRecord ChosenName;

@@ -1,0 +1,12 @@
+// The command lines for the chosen name, in the form the run asked for:
+// the one place where the long-name forms enter the output.
+#ifndef PICKER_OUTPUT_COMMAND_OUTPUT_H
+#define PICKER_OUTPUT_COMMAND_OUTPUT_H
+
+#include "core/run_status.h"
+
+// The long-name forms (long_output.h) where this run lists long names, else
+// the DOS form (batch_output.h), whose rules and errors hold for all.
+RunStatus WriteCommands();
+
+#endif

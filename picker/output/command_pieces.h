@@ -1,0 +1,77 @@
+// The steps of turning the command template into lines that every form of
+// the output shares. Inline: the DOS form is their only user there, and keeps
+// them inside WriteCommands.
+#ifndef PICKER_OUTPUT_COMMAND_PIECES_H
+#define PICKER_OUTPUT_COMMAND_PIECES_H
+
+#include <stdint.h>
+
+#include <platform/process.h>
+
+#include "core/run_status.h"
+#include "core/short_text.h"
+#include "core/text_output.h"
+#include "settings/picker_options.h"
+
+// Whether the flags hold the letter in either case.
+inline bool HasFlag(const ShortText<4>& flags, char lower) {
+  return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
+}
+
+// Reads the ";"-separated pieces of the command template in turn, from a
+// copy of it; the template itself stays as the command line gave it.
+struct TemplateCursor {
+  ShortText<255> Rest;  // the pieces not yet read
+};
+
+inline void StartTemplate(TemplateCursor& cursor) {
+  cursor.Rest.Assign(PickerOptions.CommandTemplate);
+}
+
+// The next piece into piece: the text before the first ";" of what is left
+// (all of it when there is none). False when nothing is left (a ";" at the
+// very end starts no piece).
+inline bool TakePiece(TemplateCursor& cursor, ShortText<255>& piece) {
+  ShortText<255>& rest = cursor.Rest;
+  if (rest.Length == 0) return false;
+  uint8_t semicolon = rest.Find(';');
+  if (semicolon == 0) {
+    piece.Assign(rest);
+    rest.Clear();
+  } else {
+    piece.Assign(rest.Chars, static_cast<uint16_t>(semicolon - 1));
+    rest.Delete(1, semicolon);
+  }
+  return true;
+}
+
+// Turns every "+" of the piece into a blank and finds its first bracket
+// pair: open and close are their positions (both 0 without brackets) and
+// flags the letters between them, cut to 4 ("NE" for none). False for a
+// lone or reversed bracket.
+inline bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close, ShortText<4>& flags) {
+  for (uint8_t i = 0; i < piece.Length; ++i) {
+    if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
+  }
+  open = piece.Find('[');
+  close = piece.Find(']');
+  if (open == 0 && close == 0) return true;
+  if (open == 0 || close == 0 || open > close) return false;
+  flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
+  if (flags.Length == 0) flags.Assign("NE");
+  return true;
+}
+
+// The chosen name lies in a current directory that has no DOS form: one
+// line on standard error, and the status that ends the run.
+inline RunStatus DirTooDeep() {
+  WriteStderrLine("tamarlin: the current directory is too deep for a DOS path");
+  return kRunDirTooDeep;
+}
+
+// Writes "Error in command: " and the piece; the status that ends the run.
+inline RunStatus CommandError(const ShortText<255>& piece) {
+  return EndWithLine("Error in command: ", piece.Chars, piece.Length);
+}
+
+#endif

@@ -1,0 +1,159 @@
+#include "output/long_output.h"
+
+#include <platform/files.h>
+#include <platform/long_names.h>
+
+#include "chosen_name.h"
+#include "core/line_text.h"
+#include "core/text_output.h"
+#include "output/command_pieces.h"
+#include "output/shell_quoting.h"
+#include "settings/picker_options.h"
+#include "table/long_name_switch.h"
+#include "table/long_name_table.h"
+
+namespace {
+
+typedef LineText<kHostPathSize + 256> PartText;
+
+struct LongNameParts {
+  PartText drive;
+  PartText path;
+  PartText name;
+  PartText ext;
+};
+
+// The last position (1-based) of a byte that ends the directory part, 0 for
+// none: "/" in the Unix form, "\" or ":" in the DOS form.
+uint8_t DirectoryEnd(const ShortText<255>& text) {
+  for (uint8_t i = text.Length; i > 0; --i) {
+    char c = text.Chars[i - 1];
+    if (UnixForm ? c == '/' : c == '\\' || c == ':') return i;
+  }
+  return 0;
+}
+
+void AppendCString(PartText& part, const char* text) {
+  uint16_t length = 0;
+  while (text[length] != '\0') ++length;
+  part.Append(text, length);
+}
+
+// The Unix form's directory: the table's for a listed name, else the typed
+// one, made absolute against the current directory; always ending in "/".
+void UnixDirectory(const ShortText<255>& typed, uint8_t typedEnd, PartText& path) {
+  path.Clear();
+  if (ChosenName.FromTable) {
+    if (LongTableDir[0] == '\0') path.Overflowed = true;
+    AppendCString(path, LongTableDir);
+  } else if (typedEnd == 0 || typed.Chars[0] != '/') {
+    char current[kHostPathSize];
+    if (HostCurrentDir(current, kHostPathSize) == 0) path.Overflowed = true;
+    AppendCString(path, current);
+  }
+  if (path.Length == 0 || path.Chars[path.Length - 1] != '/') path.Append('/');
+  if (typedEnd > 0 && !ChosenName.FromTable) {
+    // Typed "/etc/x" already starts with the root that path holds.
+    uint8_t from = path.Length == 1 && typed.Chars[0] == '/' ? 1 : 0;
+    path.Append(typed.Chars + from, static_cast<uint16_t>(typedEnd - from));
+  }
+}
+
+// The DOS form's drive and path, as WriteCommands makes them: the current
+// directory when the text names none. False when that has no DOS form.
+bool DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& parts) {
+  PartText dir;
+  dir.Clear();
+  if (typedEnd == 0) {
+    char current[kFullDirSize];
+    if (FullCurrentDir(0, current) != 0) return false;
+    AppendCString(dir, current);
+    dir.Append('\\');
+  } else {
+    dir.Append(typed.Chars, typedEnd);
+  }
+  uint16_t driveLength = dir.Length < 2 ? dir.Length : 2;
+  parts.drive.Append(dir.Chars, driveLength);
+  parts.path.Append(dir.Chars + driveLength, static_cast<uint16_t>(dir.Length - driveLength));
+  return true;
+}
+
+// False when the DOS form's current directory has no DOS form.
+bool SplitLongName(LongNameParts& parts) {
+  const ShortText<255>& chosen = ChosenName.Name;
+  parts.drive.Clear();
+  parts.path.Clear();
+  parts.name.Clear();
+  parts.ext.Clear();
+  uint8_t dirEnd = ChosenName.FromTable ? 0 : DirectoryEnd(chosen);
+  if (UnixForm) {
+    UnixDirectory(chosen, dirEnd, parts.path);
+  } else if (!DosDirectory(chosen, dirEnd, parts)) {
+    return false;
+  }
+  const char* file = chosen.Chars + dirEnd;
+  uint8_t fileLength = static_cast<uint8_t>(chosen.Length - dirEnd);
+  uint8_t dot = ExtensionStart(file, fileLength);
+  parts.name.Append(file, dot);
+  parts.ext.Append(file + dot, static_cast<uint16_t>(fileLength - dot));
+  return true;
+}
+
+PartText gInsert;
+CommandLine gLine;
+
+// The piece with its first bracket pair replaced by the quoted insert.
+bool ExpandLongPiece(ShortText<255>& piece, const LongNameParts& parts) {
+  uint8_t open;
+  uint8_t close;
+  ShortText<4> flags;
+  if (!FindBracketPair(piece, open, close, flags)) return false;
+  gLine.Clear();
+  if (open == 0) {
+    gLine.Append(piece.Chars, piece.Length);
+    return true;
+  }
+  gInsert.Clear();
+  const PartText* inOrder[4] = {&parts.drive, &parts.path, &parts.name, &parts.ext};
+  const char letters[4] = {'d', 'p', 'n', 'e'};
+  for (uint8_t i = 0; i < 4; ++i) {
+    if (HasFlag(flags, letters[i])) gInsert.Append(inOrder[i]->Chars, inOrder[i]->Length);
+  }
+  gLine.Append(piece.Chars, static_cast<uint16_t>(open - 1));
+  if (UnixForm) {
+    AppendShellWord(gInsert.Chars, gInsert.Length, gLine);
+  } else {
+    AppendBatchWord(gInsert.Chars, gInsert.Length, gLine);
+  }
+  gLine.Append(piece.Chars + close, static_cast<uint16_t>(piece.Length - close));
+  return true;
+}
+
+// A line end inside a name would end the batch line there and make a
+// command of the rest; no quoting helps against it.
+bool HoldsLineEnd(const ShortText<255>& text) {
+  return text.Find('\r') != 0 || text.Find('\n') != 0;
+}
+
+}  // namespace
+
+RunStatus WriteLongCommands() {
+  if (!UnixForm && HoldsLineEnd(ChosenName.Name)) {
+    return EndWithLine("Name holds a line end");
+  }
+  static LongNameParts parts;
+  if (!SplitLongName(parts)) return DirTooDeep();
+  if (parts.path.Overflowed) return EndWithLine("Path too long");
+  ShortText<255> piece;
+  TemplateCursor cursor;
+  StartTemplate(cursor);
+  while (TakePiece(cursor, piece)) {
+    if (!ExpandLongPiece(piece, parts)) return CommandError(piece);
+    if (gLine.Overflowed) return EndWithLine("Path too long");
+    if (gLine.Length == 0) continue;
+    RunStatus status = UnixForm ? WriteUnixLine(gLine.Chars, gLine.Length)
+                                : WriteLine("", gLine.Chars, gLine.Length);
+    if (status != kRunGoesOn) return status;
+  }
+  return kRunGoesOn;
+}

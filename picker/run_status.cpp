@@ -1,8 +1,0 @@
-#include "run_status.h"
-
-#include <platform/process.h>
-
-RunStatus HeapOverflow() {
-  WriteStderrLine("Runtime error 203");
-  return kRunHeapOverflow;
-}

@@ -1,0 +1,3 @@
+#include "screens/menu_layout.h"
+
+MenuLayoutRecord MenuLayout;

@@ -1,0 +1,11 @@
+#include "table/long_name_switch.h"
+
+#include "settings/picker_options.h"
+
+bool LongNameMode = false;
+bool UnixForm = false;
+
+void ReadLongNameModes() {
+  UnixForm = kLongNames && PickerOptions.ModeLetters.Find('u') != 0;
+  LongNameMode = UnixForm || (kLongNames && PickerOptions.ModeLetters.Find('l') != 0);
+}

@@ -1,0 +1,168 @@
+// The table as the screens and the main sequence see it, whichever form the
+// run built: the 8.3 table (file_table.h) or, on hosts with long names under
+// the mode letters "l" and "u", the long-name table (long_name_table.h).
+// This is where the long-name forms enter the screens: every function here
+// takes its long branch under `if constexpr (kLongNames)`, so that the menu
+// and the editor hold no switch of their own and the DOS build keeps the
+// 8.3 code alone, inline as it was written.
+#ifndef PICKER_TABLE_NAME_TABLE_H
+#define PICKER_TABLE_NAME_TABLE_H
+
+#include <stdint.h>
+
+#include "core/run_status.h"
+#include "core/short_text.h"
+#include "core/text_routines.h"
+#include "settings/picker_options.h"
+#include "table/cell_origins.h"
+#include "table/file_table.h"
+#include "table/long_name_menu.h"
+#include "table/long_name_switch.h"
+#include "table/long_name_table.h"
+#include "table/name_cells.h"
+
+// Reads the mode letters and builds the table they ask for (see
+// BuildFileTable and BuildLongNameTable).
+inline RunStatus BuildNameTable(const ShortText<79>& mask) {
+  if constexpr (kLongNames) {
+    ReadLongNameModes();
+    if (LongNameMode) return BuildLongNameTable(mask);
+  }
+  return BuildFileTable(mask);
+}
+
+// Appends entry k as the menu's name column shows it, filled with blanks or
+// cut to width cells (a cut long name ends in a mark).
+inline void AppendEntryCells(TableIndex k, int16_t width, ShortText<255>& row) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      ShortText<255> cells;
+      LongRowCells(k, width, cells);
+      row.Append(cells);
+      return;
+    }
+  }
+  row.Append(FitToWidth(TableEntry(k), width));
+}
+
+// The name column's width: least for the 8.3 table, as wide as the longest
+// long name shown but inside the screen otherwise.
+inline int16_t NameColumnWidth(int16_t least, int16_t left) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongNameColumnWidth(least, left);
+  }
+  return least;
+}
+
+// The search's form of a typed character: the 8.3 table's entries are lower
+// case; long names are compared without case as they stand.
+inline char SearchCharOfKey(char typed) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return typed;
+  }
+  return LowerChar(typed);
+}
+
+// Whether a blank goes on a search already begun: long names hold blanks.
+inline bool BlankGoesOnSearch() {
+  return LongNamesInUse();
+}
+
+// Whether entry k begins with the search text.
+inline bool EntryBeginsWith(TableIndex k, const ShortText<255>& text) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongEntryBeginsWith(k, text);
+  }
+  const NameEntry& entry = TableEntry(k);
+  if (text.Length > entry.Length) return false;
+  for (uint8_t i = 0; i < text.Length; ++i) {
+    if (entry.Chars[i] != text.Chars[i]) return false;
+  }
+  return true;
+}
+
+// The menu column (1 holds the leading blank) of the search cursor; a long
+// name's prefix that runs past its cut keeps it in the column's last cell.
+inline int16_t SearchCursorColumn(int16_t column, int16_t nameWidth) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return MinOf(column, static_cast<int16_t>(nameWidth + 1));
+  }
+  return column;
+}
+
+// The line editor's initial text: the 8.3 table's start as BuildFileTable
+// left it, or /i through the screen's code page, each cell's origin kept.
+inline void InitialEditText(ShortText<255>& text) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      const ShortText<255>& initial = PickerOptions.InitialName;
+      CellsOfName(initial.Chars, initial.Length, text, CellOrigins);
+      return;
+    }
+  }
+  text.Assign(InitialEntry);
+}
+
+// What the editor shows of entry k when the menu opened from it chose it.
+inline void EditTextOfEntry(TableIndex k, ShortText<255>& text) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      LongName name = LongEntry(k);
+      CellsOfName(name.Chars, name.Length, text);
+      return;
+    }
+  }
+  text.Assign(TableEntry(k));
+}
+
+// The chosen name of entry k: the entry exactly as stored, blanks included,
+// or the long name as the directory holds it.
+inline void NameOfEntry(TableIndex k, ShortText<255>& name) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      LongName entry = LongEntry(k);
+      name.Assign(entry.Chars, entry.Length);
+      return;
+    }
+  }
+  name.Assign(TableEntry(k));
+}
+
+// The chosen name of an edit that ended with Enter: the entry the menu
+// opened from it chose, else the editor's text made a name: its first 79
+// characters (no DOS path and name is longer), or the host name its cells
+// stand for, each untouched cell the bytes /i gave it. In the 8.3 table the
+// text of a chosen entry is the entry itself.
+inline void NameOfEdit(const ShortText<255>& text, bool fromMenu, ShortText<255>& name) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      if (fromMenu) {
+        NameOfEntry(CurrentIndex, name);
+      } else {
+        NameOfCells(text, CellOrigins, PickerOptions.InitialName, name);
+      }
+      return;
+    }
+  }
+  name.Assign(text.Chars, text.Length < 79 ? text.Length : 79);
+}
+
+// The editor's steps as cell origins follow them (see cell_origins.h);
+// nothing to follow in the 8.3 table, one byte a character.
+inline void EditBegins() {
+  if constexpr (kLongNames) KeepInitialOrigins();
+}
+inline void EditRestored() {
+  if constexpr (kLongNames) RestoreInitialOrigins();
+}
+inline void EditCleared() {
+  if constexpr (kLongNames) ClearOrigins();
+}
+inline void EditCellTyped(uint8_t position) {
+  if constexpr (kLongNames) TypedCellInserted(position);
+}
+inline void EditCellDeleted(uint8_t position) {
+  if constexpr (kLongNames) CellDeleted(position);
+}
+
+#endif
