@@ -23,14 +23,15 @@ RunStatus ChooseName() {
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
     if (status != kRunGoesOn) return status;
     if (key == kKeyEnter) {
-      ChosenName.FromTable = EditChoseFromMenu();
+      // Only the long names' output asks where the name came from.
+      if constexpr (kLongNames) ChosenName.FromTable = EditChoseFromMenu();
       NameOfEdit(text, ChosenName.FromTable, ChosenName.Name);
     }
   } else {
     RunStatus status = RunMenu(key);
     if (status != kRunGoesOn) return status;
     if (key == kKeyEnter && FileCount > 0) {
-      ChosenName.FromTable = true;
+      if constexpr (kLongNames) ChosenName.FromTable = true;
       NameOfEntry(CurrentIndex, ChosenName.Name);
     }
   }
