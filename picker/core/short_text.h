@@ -11,6 +11,14 @@
 #include <stddef.h>
 #include <stdint.h>
 
+// The loops behind every size of text, out of line and written once: a
+// template member would be compiled once per size, and the DOS build holds
+// half a dozen sizes. record is a text's first byte, its length, with the
+// characters after it (the layout of ShortText, checked below).
+void AppendToText(uint8_t* record, uint8_t max, const char* chars, uint16_t count);
+uint8_t FindInText(const uint8_t* record, char c);
+uint16_t CStringLength(const char* text);
+
 template <uint8_t kMax = 255>
 struct ShortText {
   uint8_t Length;
@@ -28,9 +36,7 @@ struct ShortText {
     Assign(other.Chars, other.Length);
   }
 
-  void Append(const char* chars, uint16_t count) {
-    for (uint16_t i = 0; i < count && Length < kMax; ++i) Chars[Length++] = chars[i];
-  }
+  void Append(const char* chars, uint16_t count) { AppendToText(&Length, kMax, chars, count); }
   void Append(char c) { Append(&c, 1); }
   template <uint8_t kOther>
   void Append(const ShortText<kOther>& other) {
@@ -41,12 +47,7 @@ struct ShortText {
   char At(uint8_t position) const { return Chars[position - 1]; }
 
   // 1-based position of the first c, 0 when there is none.
-  uint8_t Find(char c) const {
-    for (uint8_t i = 0; i < Length; ++i) {
-      if (Chars[i] == c) return static_cast<uint8_t>(i + 1);
-    }
-    return 0;
-  }
+  uint8_t Find(char c) const { return FindInText(&Length, c); }
 
   // Puts count characters in front of the 1-based position (Length + 1
   // appends); what would pass kMax falls off the end.
@@ -80,13 +81,10 @@ struct ShortText {
     for (uint8_t i = 0; i < Length; ++i) out[i] = Chars[i];
     out[Length] = '\0';
   }
-
-  static uint16_t CStringLength(const char* text) {
-    uint16_t n = 0;
-    while (text[n] != '\0' && n < 0xFFFF) ++n;
-    return n;
-  }
 };
+
+static_assert(offsetof(ShortText<1>, Chars) == 1 && offsetof(ShortText<255>, Chars) == 1,
+              "the characters follow the length byte");
 
 // Equal length and equal bytes.
 template <uint8_t kA, uint8_t kB>

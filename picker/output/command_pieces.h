@@ -18,30 +18,27 @@ inline bool HasFlag(const ShortText<4>& flags, char lower) {
   return flags.Find(lower) != 0 || flags.Find(static_cast<char>(lower - 32)) != 0;
 }
 
-// Reads the ";"-separated pieces of the command template in turn, from a
-// copy of it; the template itself stays as the command line gave it.
+// Reads the ";"-separated pieces of the command template in turn, where
+// they stand: the template itself stays as the command line gave it.
 struct TemplateCursor {
-  ShortText<255> Rest;  // the pieces not yet read
+  uint16_t Next;  // 0-based offset of the first character not yet read
 };
 
 inline void StartTemplate(TemplateCursor& cursor) {
-  cursor.Rest.Assign(PickerOptions.CommandTemplate);
+  cursor.Next = 0;
 }
 
 // The next piece into piece: the text before the first ";" of what is left
 // (all of it when there is none). False when nothing is left (a ";" at the
 // very end starts no piece).
 inline bool TakePiece(TemplateCursor& cursor, ShortText<255>& piece) {
-  ShortText<255>& rest = cursor.Rest;
-  if (rest.Length == 0) return false;
-  uint8_t semicolon = rest.Find(';');
-  if (semicolon == 0) {
-    piece.Assign(rest);
-    rest.Clear();
-  } else {
-    piece.Assign(rest.Chars, static_cast<uint16_t>(semicolon - 1));
-    rest.Delete(1, semicolon);
-  }
+  const ShortText<255>& commands = PickerOptions.CommandTemplate;
+  uint16_t end = cursor.Next;
+  if (end >= commands.Length) return false;
+  while (end < commands.Length && commands.Chars[end] != ';') ++end;
+  piece.Assign(commands.Chars + cursor.Next, static_cast<uint16_t>(end - cursor.Next));
+  // Past the ";"; past the end when there was none.
+  cursor.Next = static_cast<uint16_t>(end + 1);
   return true;
 }
 

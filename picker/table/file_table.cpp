@@ -89,9 +89,12 @@ RunStatus BuildFileTable(const ShortText<79>& mask) {
   if (block == nullptr) return HeapOverflow();
   FileTable = static_cast<NameEntry*>(block);
 
+  // With a dot, the base name filled to 8 characters; the dot and the
+  // extension fall off the end of the 8-character field.
   ShortText<8>& initial = InitialEntry;
   initial.Assign(PickerOptions.InitialName);
   LowerText(initial);
+  MoveDotToColumnNine(initial);
 
   char searchMask[80];
   mask.CopyToCString(searchMask);
@@ -109,10 +112,6 @@ RunStatus BuildFileTable(const ShortText<79>& mask) {
 
   if (!KeepsDirectoryOrder()) SortTable();
 
-  // With a dot, the base name filled to 8 characters; the dot and the
-  // extension fall off the end of the 8-character field.
-  MoveDotToColumnNine(initial);
-  LowerText(initial);
   CurrentIndex = FirstEntryStartingWith(initial);
   return kRunGoesOn;
 }

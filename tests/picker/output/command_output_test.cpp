@@ -104,6 +104,11 @@ TEST(CommandOutput, PiecesBlanksAndLaterBrackets) {
       // The insert is not scanned again: "+" from the name stays.
       {"a+b     .c  ", "[n]", "a+b\r\n", kOk},
       {readme, "echo+[n];del+[ne]", "echo readme\r\ndel readme.txt\r\n", kOk},
+      // A template of the full 255 characters: the reading ends at its last
+      // byte, with or without a ";" there.
+      {readme, std::string(255, 'x'), std::string(255, 'x') + "\r\n", kOk},
+      {readme, std::string(254, 'x') + ";", std::string(254, 'x') + "\r\n", kOk},
+      {readme, std::string(253, 'x') + ";y", std::string(253, 'x') + "\r\ny\r\n", kOk},
   });
 }
 
