@@ -16,7 +16,7 @@ llvm_version=14
 packages=(cmake make g++ binutils libncurses-dev mandoc python3)
 [ "$want" = build ] || packages+=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  tmux
+  tmux zsh
   g++-mingw-w64-x86-64-win32 wine wine64
   nasm dosbox python3
   fzf
