@@ -5,8 +5,6 @@
 // descriptor. So whatever is renamed, swapped or linked into the tree while
 // it is walked, the walk never acts anywhere but inside directories it
 // opened itself from its base.
-#include "platform/dir_walk.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <string.h>
@@ -18,6 +16,7 @@
 #include "erase_entry.h"
 #include "host_dir.h"
 #include "long_mask.h"
+#include "platform/dir_walk.h"
 #include "platform/files.h"
 
 namespace {
@@ -107,7 +106,7 @@ const char* NextWalkName(uint8_t depth) {
   if (listing.dir == nullptr) return nullptr;
   while (const struct dirent* item = readdir(listing.dir)) {
     if (!MayBeDirectory(item)) continue;
-    if (!posixfiles::LongMaskMatches(listing.mask.c_str(), item->d_name)) continue;
+    if (!hosted::LongMaskMatches(listing.mask.c_str(), item->d_name)) continue;
     // The inode from a stat, not from the listing, which some file systems
     // number otherwise than their stat does.
     struct stat info;
