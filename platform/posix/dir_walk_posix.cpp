@@ -18,6 +18,7 @@
 #include "long_mask.h"
 #include "platform/dir_walk.h"
 #include "platform/files.h"
+#include "walk_end_hosted.h"
 
 namespace {
 
@@ -41,18 +42,13 @@ bool ValidDepth(uint8_t depth) {
   return depth < kWalkDepths && gHeld[depth].fd >= 0;
 }
 
-void Release(uint8_t depth) {
-  if (gHeld[depth].fd >= 0) close(gHeld[depth].fd);
-  gHeld[depth] = HeldDir();
-}
-
 uint16_t Hold(uint8_t depth, int fd, std::string reportPath) {
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
     close(fd);
     return kDosPathNotFound;
   }
-  Release(depth);
+  hosted::ReleaseWalkDir(depth);
   gHeld[depth].fd = fd;
   gHeld[depth].reportPath = reportPath;
   return 0;
@@ -153,18 +149,11 @@ uint16_t EraseWalkFile(uint8_t depth, const char* name) {
   return posixfiles::EraseEntryAt(gHeld[depth].fd, name);
 }
 
+void hosted::ReleaseWalkDir(uint8_t depth) {
+  if (gHeld[depth].fd >= 0) close(gHeld[depth].fd);
+  gHeld[depth] = HeldDir();
+}
+
 const char* WalkDirPath(uint8_t depth) {
   return ValidDepth(depth) ? gHeld[depth].reportPath.c_str() : nullptr;
-}
-
-uint16_t LeaveWalkDir(uint8_t depth) {
-  if (depth < kWalkDepths) {
-    EndWalkList(depth);
-    Release(depth);
-  }
-  return 0;
-}
-
-void EndWalk() {
-  for (uint8_t depth = 0; depth < kWalkDepths; ++depth) LeaveWalkDir(depth);
 }

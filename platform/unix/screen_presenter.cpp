@@ -22,6 +22,7 @@
 #include "code_page.h"
 #include "pcmodel.h"
 #include "platform/console.h"
+#include "screen_changes.h"
 #include "terminal_session.h"
 #include "unix_host.h"
 #include "view_follow.h"
@@ -40,13 +41,8 @@ const int kColumns = 80;
 const uint32_t kNotShown = 0xFFFFFFFF;
 const uint32_t kBlankCell = 0x0720;  // a blank in light grey on black
 
-class Presenter : public pcmodel::Observer {
+class Presenter : public hosted::ScreenChanges {
  public:
-  void OnVideoStore(uint32_t, uint8_t) override { changed_ = true; }
-  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override { changed_ = true; }
-  void OnCursorMoved() override { changed_ = true; }
-  void OnModeSet() override { changed_ = true; }
-
   void Start();
   void Present(bool force);
   void ForgetShown();
@@ -77,7 +73,6 @@ class Presenter : public pcmodel::Observer {
   void PlaceCursor();
   void Flush();
 
-  bool changed_ = true;
   AttributeColours colours_{ColourDepth::kNone, false};
   uint32_t shown_[kRows][kColumns];
   int cursorVisibility_ = -1;  // as last given to curs_set

@@ -15,6 +15,7 @@
 #include "pcmodel.h"
 #include "pcmodel_state.h"
 #include "platform/console.h"
+#include "screen_changes.h"
 #include "view_follow.h"
 #include "windows_host.h"
 
@@ -41,13 +42,8 @@ bool SameCell(const CHAR_INFO& a, const CHAR_INFO& b) {
   return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
 }
 
-class Presenter : public pcmodel::Observer {
+class Presenter : public hosted::ScreenChanges {
  public:
-  void OnVideoStore(uint32_t, uint8_t) override { changed_ = true; }
-  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override { changed_ = true; }
-  void OnCursorMoved() override { changed_ = true; }
-  void OnModeSet() override { changed_ = true; }
-
   void Start(HANDLE output);
   void Present(bool all);
   void Resize();
@@ -61,7 +57,6 @@ class Presenter : public pcmodel::Observer {
 
   HANDLE output_ = INVALID_HANDLE_VALUE;
   bool live_ = false;
-  bool changed_ = true;
   bool following_ = true;  // the view follows the open window
   // Console position of the PC screen's top-left cell, and how much of the
   // screen the window shows.

@@ -16,6 +16,7 @@
 #include "long_mask.h"
 #include "platform/dir_walk.h"
 #include "platform/files.h"
+#include "walk_end_hosted.h"
 #include "windows_host.h"
 
 namespace {
@@ -53,11 +54,6 @@ Listing gListings[kWalkDepths];
 
 bool ValidDepth(uint8_t depth) {
   return depth < kWalkDepths && gHeld[depth].handle != nullptr;
-}
-
-void Release(uint8_t depth) {
-  if (gHeld[depth].handle != nullptr) CloseHandle(gHeld[depth].handle);
-  gHeld[depth].handle = nullptr;
 }
 
 CreateFileCall NtCreate() {
@@ -230,7 +226,7 @@ uint16_t EnterWalkDir(uint8_t depth) {
     CloseHandle(child);
     return kDosPathNotFound;
   }
-  Release(static_cast<uint8_t>(depth + 1));
+  hosted::ReleaseWalkDir(static_cast<uint8_t>(depth + 1));
   held.handle = child;
   char* to = held.reportPath;
   memcpy(to, parent, parentLength);
@@ -263,18 +259,11 @@ uint16_t EraseWalkFile(uint8_t depth, const char* name) {
   return status;
 }
 
+void hosted::ReleaseWalkDir(uint8_t depth) {
+  if (gHeld[depth].handle != nullptr) CloseHandle(gHeld[depth].handle);
+  gHeld[depth].handle = nullptr;
+}
+
 const char* WalkDirPath(uint8_t depth) {
   return ValidDepth(depth) ? gHeld[depth].reportPath : nullptr;
-}
-
-uint16_t LeaveWalkDir(uint8_t depth) {
-  if (depth < kWalkDepths) {
-    EndWalkList(depth);
-    Release(depth);
-  }
-  return 0;
-}
-
-void EndWalk() {
-  for (uint8_t depth = 0; depth < kWalkDepths; ++depth) LeaveWalkDir(depth);
 }
