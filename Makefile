@@ -12,10 +12,14 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAMS = tamarlin blanker prefixer skorvi
 
-.PHONY: run test setup install deb dospkg winzip
+.PHONY: run test setup setup-build install deb dospkg winzip
 
+# Running and installing need only the compiler, CMake and ncurses; the
+# tests and packages need the rest (wine, qemu, DOSBox, clang, lintian...).
 setup:
 	@tools/setup.sh
+setup-build:
+	@tools/setup.sh build
 
 # make test also builds the Windows programs and tests them under wine; every
 # Windows build writes dist/tamarlin-windows.zip, which its tests check.
@@ -28,13 +32,13 @@ build-%: setup
 	cmake --preset $* >/dev/null
 	cmake --build --preset $* -j $(JOBS)
 
-# Only the picker: the tests and benchmarks are not needed to run it.
-run: setup
-	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS) --target tamarlin
+# Only the picker, quietly (the build's lines go to a log shown only when it
+# fails): the tests and benchmarks are not needed to run it.
+run: setup-build
+	@tools/quiet-build.sh release tamarlin
 	@tools/run-picker.sh
 
-install: setup
+install: setup-build
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target $(PROGRAMS) suite_docs suite_changelog
 	cmake --install build/release --prefix $(PREFIX)

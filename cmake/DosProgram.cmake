@@ -37,7 +37,7 @@ function(dos_program name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   dos_startup_object(startup)
   set_source_files_properties(${startup} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
-  add_executable(${name} ${startup} ${DOS_PLATFORM_DIR}/entry.cpp ${P_SOURCES})
+  add_executable(${name} ${startup} ${DOS_PLATFORM_DIR}/main_dos.cpp ${P_SOURCES})
   add_dependencies(${name} dos_startup)
   target_link_libraries(${name} PRIVATE ${P_LIBS} platform_dos)
   set_target_properties(${name} PROPERTIES

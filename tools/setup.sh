@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 (bookworm) packages the suite needs to build, test
-# and package. As root it runs apt-get; otherwise it prints the exact line to
-# run.
+# Installs the Debian 12 (bookworm) packages the suite needs. As root it runs
+# apt-get; otherwise it prints the exact line to run.
+#
+#   tools/setup.sh build   what building and running the Unix programs needs
+#   tools/setup.sh         that and everything the tests and packages need
 set -euo pipefail
+want=${1:-test}
 
 # clang, its runtime (libFuzzer, sanitizers) and llvm (llvm-cov and
 # llvm-profdata for the coverage script) come in one version: a clang whose
 # runtime is missing silently builds no fuzz tests.
 llvm_version=14
 
-packages=(
-  cmake make g++ binutils
+# The documents (manual pages, tamarlin.doc) are part of every build.
+packages=(cmake make g++ binutils libncurses-dev mandoc python3)
+[ "$want" = build ] || packages+=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  libncurses-dev
-  tmux
+  tmux zsh
   g++-mingw-w64-x86-64-win32 wine wine64
   nasm dosbox python3
   fzf
   "clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version"
-  # manual pages, packages and their checks
-  mandoc man-db groff-base dpkg-dev file lintian zip
+  # packages and their checks
+  man-db groff-base dpkg-dev file lintian zip
   # the real DOS in the tests: FreeDOS under qemu, with a hard-disk image
   qemu-system-x86 mtools dosfstools
 )

@@ -2,7 +2,7 @@
 # names only:
 #   APPINFO\TAMARLIN.LSM     the package's record
 #   BIN\*.COM                the four programs
-#   DOC\TAMARLIN\            tamarlin.doc and a DOS-text README
+#   DOC\TAMARLIN\            tamarlin.doc, a DOS-text README and the licence
 # The DOS build (`cmake --build --preset dos`) writes dist/tamarlin.zip.
 find_program(ZIP_EXECUTABLE zip REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -29,6 +29,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${SUITE_DOCS_DIR}/tamarlin.doc ${stage}/DOC/TAMARLIN/TAMARLIN.DOC
   COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/docs/dos_text.py text
           ${stage}/DOC/TAMARLIN/README.TXT ${CMAKE_CURRENT_LIST_DIR}/README.TXT
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/docs/dos_text.py text
+          ${stage}/DOC/TAMARLIN/LICENSE.TXT ${PROJECT_SOURCE_DIR}/LICENSE
   # -X and -D: no Unix extra fields and no directory entries, only the files.
   COMMAND ${CMAKE_COMMAND} -E chdir ${stage}
           ${ZIP_EXECUTABLE} -q -X -D -9 -r ${zip_file} APPINFO BIN DOC
@@ -36,6 +38,7 @@ add_custom_command(
   DEPENDS ${SUITE_PROGRAMS} suite_docs ${SUITE_DOCS_DIR}/tamarlin.doc
           ${CMAKE_CURRENT_BINARY_DIR}/TAMARLIN.LSM
           ${CMAKE_CURRENT_LIST_DIR}/README.TXT ${PROJECT_SOURCE_DIR}/docs/dos_text.py
+          ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Writing the FreeDOS package dist/tamarlin.zip"
   VERBATIM)
 # Part of every DOS build: the FreeDOS tests run the package, not loose files.

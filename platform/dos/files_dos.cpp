@@ -47,19 +47,6 @@ uint16_t NextMatch(SearchRecord& record) {
 
 void EndSearch(SearchRecord&) {}
 
-uint16_t FullCurrentDir(uint8_t drive, char* out) {
-  uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
-  out[0] = static_cast<char>('A' + number - 1);
-  out[1] = ':';
-  out[2] = '\\';
-  out[3] = '\0';
-  // 47h writes at most 64 bytes; out has room for them after "X:\".
-  DosRegisters regs = {0x4700, 0, 0, number, Offset(out + 3), 0};
-  bool ok = CallDos(regs);
-  if (!ok) out[3] = '\0';
-  return Status(ok, regs);
-}
-
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
   DosRegisters regs = {0x4700, 0, 0, drive, Offset(out), 0};
   bool ok = CallDos(regs);

@@ -117,23 +117,6 @@ uint16_t ChangeDir(const char* path) {
   return ChangeDirToChild(path);
 }
 
-uint16_t FullCurrentDir(uint8_t drive, char* out) {
-  uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
-  out[0] = static_cast<char>('A' + number - 1);
-  out[1] = ':';
-  out[2] = '\\';
-  out[3] = '\0';
-  std::string path;
-  if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;
-  if (!DosFormOfCurrentDir(path)) return kDosPathNotFound;
-  // A path that does not fit is refused whole, as DOS refuses it, rather
-  // than cut into the name of some other directory. The limit is the bare
-  // form's, so that both readings agree on which directories have a DOS path.
-  if (path.size() > kBareDirSize - 1) return kDosPathNotFound;
-  memcpy(out + 3, path.c_str(), path.size() + 1);
-  return 0;
-}
-
 uint16_t BareCurrentDir(uint8_t drive, char* out) {
   out[0] = '\0';
   if (!NamesDriveC(drive)) return posixfiles::kDosInvalidDrive;

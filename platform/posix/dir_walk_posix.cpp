@@ -5,8 +5,6 @@
 // descriptor. So whatever is renamed, swapped or linked into the tree while
 // it is walked, the walk never acts anywhere but inside directories it
 // opened itself from its base.
-#include "platform/dir_walk.h"
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <string.h>
@@ -18,7 +16,9 @@
 #include "erase_entry.h"
 #include "host_dir.h"
 #include "long_mask.h"
+#include "platform/dir_walk.h"
 #include "platform/files.h"
+#include "walk_end_hosted.h"
 
 namespace {
 
@@ -42,18 +42,13 @@ bool ValidDepth(uint8_t depth) {
   return depth < kWalkDepths && gHeld[depth].fd >= 0;
 }
 
-void Release(uint8_t depth) {
-  if (gHeld[depth].fd >= 0) close(gHeld[depth].fd);
-  gHeld[depth] = HeldDir();
-}
-
 uint16_t Hold(uint8_t depth, int fd, std::string reportPath) {
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) {
     close(fd);
     return kDosPathNotFound;
   }
-  Release(depth);
+  hosted::ReleaseWalkDir(depth);
   gHeld[depth].fd = fd;
   gHeld[depth].reportPath = reportPath;
   return 0;
@@ -107,7 +102,7 @@ const char* NextWalkName(uint8_t depth) {
   if (listing.dir == nullptr) return nullptr;
   while (const struct dirent* item = readdir(listing.dir)) {
     if (!MayBeDirectory(item)) continue;
-    if (!posixfiles::LongMaskMatches(listing.mask.c_str(), item->d_name)) continue;
+    if (!hosted::LongMaskMatches(listing.mask.c_str(), item->d_name)) continue;
     // The inode from a stat, not from the listing, which some file systems
     // number otherwise than their stat does.
     struct stat info;
@@ -154,18 +149,11 @@ uint16_t EraseWalkFile(uint8_t depth, const char* name) {
   return posixfiles::EraseEntryAt(gHeld[depth].fd, name);
 }
 
+void hosted::ReleaseWalkDir(uint8_t depth) {
+  if (gHeld[depth].fd >= 0) close(gHeld[depth].fd);
+  gHeld[depth] = HeldDir();
+}
+
 const char* WalkDirPath(uint8_t depth) {
   return ValidDepth(depth) ? gHeld[depth].reportPath.c_str() : nullptr;
-}
-
-uint16_t LeaveWalkDir(uint8_t depth) {
-  if (depth < kWalkDepths) {
-    EndWalkList(depth);
-    Release(depth);
-  }
-  return 0;
-}
-
-void EndWalk() {
-  for (uint8_t depth = 0; depth < kWalkDepths; ++depth) LeaveWalkDir(depth);
 }

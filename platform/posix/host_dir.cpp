@@ -131,7 +131,7 @@ bool FindEntryAt(int dirFd, const std::string& name, std::string& found) {
   int matches = 0;
   while (const struct dirent* item = readdir(listing)) {
     if (strcmp(item->d_name, ".") == 0 || strcmp(item->d_name, "..") == 0) continue;
-    if (NamesEqualIgnoringCase(item->d_name, name.c_str())) {
+    if (hosted::NamesEqualIgnoringCase(item->d_name, name.c_str())) {
       found = item->d_name;
       ++matches;
     }

@@ -58,7 +58,7 @@ const char* NextLongName(LongNameSearch& search, uint16_t& length) {
   while (const struct dirent* item = readdir(state->dir)) {
     const char* name = item->d_name;
     if (name[0] == '.' && !state->dotFiles) continue;
-    if (!posixfiles::LongMaskMatches(state->pattern.c_str(), name)) continue;
+    if (!hosted::LongMaskMatches(state->pattern.c_str(), name)) continue;
     if (!IsRegularFile(dirfd(state->dir), item)) continue;
     length = static_cast<uint16_t>(strlen(name));
     return name;

@@ -15,8 +15,8 @@
 #include "dos_names.h"
 #include "dos_stamp.h"
 #include "host_dir.h"
-#include "search_slots.h"
 #include "platform/files.h"
+#include "search_slots.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ struct Search {
   bool open = false;
   uint32_t generation = 0;
   DIR* listing = nullptr;
-  posixfiles::DosMask mask{""};
+  hosted::DosMask mask{""};
   uint8_t attributes = 0;
   Detail detail = Detail::kFull;
   // "." and ".." still to come before the listing's own entries: 0 for
@@ -46,7 +46,7 @@ struct Search {
 
 // More than any program nests; a new search beyond them takes the place of
 // the oldest, whose record then reports no more files.
-posixfiles::SearchSlots<Search, 32> gSearches("PXSR");
+hosted::SearchSlots<Search, 32> gSearches("PXSR");
 
 void Close(Search& search) {
   search.open = false;
@@ -155,7 +155,7 @@ uint16_t Start(const char* mask, uint8_t attributes, Detail detail, SearchRecord
   }
   Search& search = gSearches.Open(record, Close);
   search.listing = listing;
-  search.mask = posixfiles::DosMask(pattern);
+  search.mask = hosted::DosMask(pattern);
   search.attributes = attributes;
   search.detail = detail;
   search.dotsGiven = (attributes & kAttrDirectory) != 0 && !atRoot ? 0 : 2;

@@ -1,14 +1,12 @@
-// The test machine's stand-in for the host's entry point.
-#include "platform/process.h"
+// The test machine's stand-in for the host's entry point: the end every
+// host's entry point shares.
+#include "run_end.h"
 #include "test_machine.h"
 
 namespace testmachine {
 
 int RunProgram() {
-  int code = ProgramMain();
-  FlushStdout();
-  if (RunEndCode() != 0) code = RunEndCode();
-  return code;
+  return platformcommon::RunProgramMain();
 }
 
 }  // namespace testmachine

@@ -1,5 +1,5 @@
 // The test machine's process side: parameters, captured standard output and
-// error, input files, the accounted heap, the set clock and the run's end.
+// error, input files, the accounted heap and the set clock.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdint.h>
@@ -11,6 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/process.h"
+#include "run_end.h"
 #include "test_machine.h"
 #include "testhost_internal.h"
 
@@ -24,7 +25,6 @@ std::string gStderr;
 bool gStdoutIsScreen = false;
 size_t gStdoutFailAfter = SIZE_MAX;
 bool gStdoutFailed = false;
-uint8_t gRunEndCode = 0;
 int32_t gClock = kStartClock;
 std::vector<int32_t> gIdleDeadlines;
 
@@ -32,7 +32,6 @@ std::map<void*, uint16_t> gBlocks;
 size_t gHeapOutstanding = 0;
 size_t gHeapLimit = SIZE_MAX;
 size_t gHeapMismatches = 0;
-
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void ResetProcess() {
   gStdoutIsScreen = false;
   gStdoutFailAfter = SIZE_MAX;
   gStdoutFailed = false;
-  gRunEndCode = 0;
+  platformcommon::ForgetRunEnd();
   gClock = kStartClock;
   gIdleDeadlines.clear();
   for (auto& block : gBlocks) free(block.first);
@@ -110,14 +109,6 @@ uint8_t ParamCount() {
 const char* ParamStr(uint8_t index) {
   if (index == 0 || index > gParams.size()) return "";
   return gParams[index - 1].c_str();
-}
-
-uint8_t RunEndCode() {
-  return gRunEndCode;
-}
-
-void EndRun(uint8_t code) {
-  if (gRunEndCode == 0) gRunEndCode = code;
 }
 
 bool WriteStdout(const char* data, uint16_t count) {

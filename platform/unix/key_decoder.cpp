@@ -157,7 +157,7 @@ bool KeyDecoder::Feed(int code, uint16_t* word) {
     if (bytesMissing_ == 0) return false;
     pending_ = pending_ << 6 | (byte & 0x3F);
     if (--bytesMissing_ > 0) return false;
-    int screenByte = ByteForUnicode(pending_);
+    int screenByte = hosted::ByteForUnicode(pending_);
     if (screenByte < 0x80) return false;  // not in the code page, or an overlong ASCII
     *word = BiosWordForByte(static_cast<uint8_t>(screenByte));
     return true;

@@ -5,7 +5,7 @@
 
 #include <new>
 
-#include "pcmodel.h"
+#include "main_hosted.h"
 #include "platform/process.h"
 #include "unix_host.h"
 
@@ -35,11 +35,5 @@ int main(int argc, char** argv) {
   // A closed pipe on standard output is a failed write, as on DOS, not a
   // silent death.
   signal(SIGPIPE, SIG_IGN);
-  pcmodel::PowerOn();
-  unixhost::InstallTerminal();
-  int code = ProgramMain();
-  FlushStdout();
-  unixhost::CloseTerminal();
-  if (RunEndCode() != 0) code = RunEndCode();
-  return code;
+  return hosted::RunOnSoftwarePc(unixhost::InstallTerminal, unixhost::CloseTerminal);
 }

@@ -1,19 +1,17 @@
-// The DOS process on a Unix host: parameters from argv, buffered standard
-// output, standard error, raw file input, the heap and the calendar clock.
+// The DOS process on a Unix host: parameters from argv, where standard
+// output goes, and standard error.
 #include <errno.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <string.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <string>
 
-#include "buffered_stdout.h"
 #include "platform/process.h"
+#include "process_hosted.h"
 #include "shown_text.h"
 #include "terminal_session.h"
 #include "unix_host.h"
@@ -22,7 +20,6 @@ namespace {
 
 int gArgCount = 0;
 char** gArgs = nullptr;
-uint8_t gRunEndCode = 0;
 
 bool StdoutIsTerminal() {
   static const bool terminal = isatty(STDOUT_FILENO) != 0;
@@ -32,8 +29,8 @@ bool StdoutIsTerminal() {
 // How the terminal reads bytes above 0x7F: as the session found it, or,
 // before any session, from the person's locale (without making it the
 // program's own: that would change how the file services read names).
-unixhost::TerminalCharset StdoutCharset() {
-  using unixhost::TerminalCharset;
+hosted::TerminalCharset StdoutCharset() {
+  using hosted::TerminalCharset;
   if (unixhost::TerminalIsOpen()) {
     return unixhost::TerminalSpeaksUtf8() ? TerminalCharset::kUtf8 : TerminalCharset::kEightBit;
   }
@@ -54,13 +51,15 @@ unixhost::TerminalCharset StdoutCharset() {
 std::string ShownOnTerminal(const char* data, size_t count) {
   if (!kStdoutShowsControls) return std::string(data, count);
   std::string shown;
-  unixhost::AppendShownText(data, count, StdoutCharset(), shown);
+  hosted::AppendShownText(data, count, StdoutCharset(), shown);
   return shown;
 }
 
+}  // namespace
+
 // Standard output goes to the screen when it is the terminal shown, else
 // to its file; a terminal is never sent its bytes unlooked at.
-bool DrainStdout(const char* data, size_t count) {
+bool hosted::DrainStdout(const char* data, size_t count) {
   if (unixhost::StdoutIsScreen()) {
     unixhost::WriteToScreen(data, count, ShownOnTerminal(data, count));
     return true;
@@ -69,10 +68,6 @@ bool DrainStdout(const char* data, size_t count) {
   std::string shown = ShownOnTerminal(data, count);
   return unixhost::WriteAll(STDOUT_FILENO, shown.data(), shown.size());
 }
-
-bufferedstdout::Buffer gOutput(DrainStdout);
-
-}  // namespace
 
 namespace unixhost {
 
@@ -112,36 +107,8 @@ const char* ParamStr(uint8_t index) {
   return gArgs[index];
 }
 
-uint8_t RunEndCode() {
-  return gRunEndCode;
-}
-
-void EndRun(uint8_t code) {
-  if (gRunEndCode == 0) gRunEndCode = code;
-}
-
-bool FlushStdout() {
-  return gOutput.Flush();
-}
-
-bool WriteStdout(const char* data, uint16_t count) {
-  return gOutput.Write(data, count);
-}
-
 void WriteStderrLine(const char* text) {
   if (unixhost::HoldErrorText(text, strlen(text)) && unixhost::HoldErrorText("\n", 1)) return;
   unixhost::WriteAll(STDERR_FILENO, text, strlen(text));
   unixhost::WriteAll(STDERR_FILENO, "\n", 1);
-}
-
-void* GetBlock(uint16_t bytes) {
-  return malloc(bytes == 0 ? 1 : bytes);
-}
-
-void FreeBlock(void* block, uint16_t) {
-  free(block);
-}
-
-int32_t CalendarSeconds() {
-  return static_cast<int32_t>(time(nullptr));
 }

@@ -22,10 +22,17 @@
 #include "code_page.h"
 #include "pcmodel.h"
 #include "platform/console.h"
+#include "screen_changes.h"
 #include "terminal_session.h"
 #include "unix_host.h"
+#include "view_follow.h"
 
 namespace unixhost {
+
+using hosted::AsciiForByte;
+using hosted::LineGlyph;
+using hosted::LineGlyphForByte;
+using hosted::UnicodeForByte;
 
 namespace {
 
@@ -34,13 +41,8 @@ const int kColumns = 80;
 const uint32_t kNotShown = 0xFFFFFFFF;
 const uint32_t kBlankCell = 0x0720;  // a blank in light grey on black
 
-class Presenter : public pcmodel::Observer {
+class Presenter : public hosted::ScreenChanges {
  public:
-  void OnVideoStore(uint32_t, uint8_t) override { changed_ = true; }
-  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override { changed_ = true; }
-  void OnCursorMoved() override { changed_ = true; }
-  void OnModeSet() override { changed_ = true; }
-
   void Start();
   void Present(bool force);
   void ForgetShown();
@@ -71,7 +73,6 @@ class Presenter : public pcmodel::Observer {
   void PlaceCursor();
   void Flush();
 
-  bool changed_ = true;
   AttributeColours colours_{ColourDepth::kNone, false};
   uint32_t shown_[kRows][kColumns];
   int cursorVisibility_ = -1;  // as last given to curs_set
@@ -358,38 +359,11 @@ uint32_t Presenter::CellAt(int row, int column) const {
   return static_cast<uint32_t>(attribute) << 8 | character;
 }
 
-// The offset along one side that keeps first..last in a view of size cells
-// out of total, moving from offset as little as it can; when they do not
-// fit, the cursor (or else their beginning) is kept in view.
-int Follow(int offset, int first, int last, int cursor, int size, int total) {
-  if (size >= total) return 0;
-  if (last - first + 1 > size) {
-    if (cursor >= first && cursor <= last) {
-      first = cursor;
-      last = cursor;
-    } else {
-      last = first + size - 1;
-    }
-  }
-  if (first < offset) offset = first;
-  if (last > offset + size - 1) offset = last - size + 1;
-  if (offset > total - size) offset = total - size;
-  return offset < 0 ? 0 : offset;
-}
-
-int Clamp(int value, int low, int high) {
-  return value < low ? low : value > high ? high : value;
-}
-
-// The window the program works in, with its frame (one cell around it),
-// stays in view: the menu, the edit field, the no-file box.
+// The window the program works in, with its frame, stays in view: the menu,
+// the edit field, the no-file box; where it does not fit, the cursor.
 void Presenter::FollowWindow() {
-  int top = Clamp((WindowTopLeft >> 8) - 1, 0, kRows - 1);
-  int left = Clamp((WindowTopLeft & 0xFF) - 1, 0, kColumns - 1);
-  int bottom = Clamp((WindowBottomRight >> 8) + 1, 0, kRows - 1);
-  int right = Clamp((WindowBottomRight & 0xFF) + 1, 0, kColumns - 1);
-  rowOffset_ = Follow(rowOffset_, top, bottom, pcmodel::CursorRow(), LINES, kRows);
-  columnOffset_ = Follow(columnOffset_, left, right, pcmodel::CursorColumn(), COLS, kColumns);
+  hosted::FollowOpenWindow(WindowTopLeft, WindowBottomRight, LINES, COLS, pcmodel::CursorRow(),
+                           pcmodel::CursorColumn(), &rowOffset_, &columnOffset_);
 }
 
 void Presenter::PlaceCursor() {

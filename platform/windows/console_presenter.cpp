@@ -15,6 +15,8 @@
 #include "pcmodel.h"
 #include "pcmodel_state.h"
 #include "platform/console.h"
+#include "screen_changes.h"
+#include "view_follow.h"
 #include "windows_host.h"
 
 namespace winhost {
@@ -27,40 +29,21 @@ const int kColumns = 80;
 uint8_t ByteForCharacter(wchar_t c) {
   if (c >= 0x20 && c < 0x7F) return static_cast<uint8_t>(c);
   if (c == 0) return ' ';
-  int byte = unixhost::ByteForUnicode(static_cast<uint32_t>(c));
+  int byte = hosted::ByteForUnicode(static_cast<uint32_t>(c));
   return byte < 0 ? '?' : static_cast<uint8_t>(byte);
 }
 
 wchar_t CharacterForByte(uint8_t byte) {
   if (byte >= 0x20 && byte < 0x7F) return static_cast<wchar_t>(byte);
-  return static_cast<wchar_t>(unixhost::UnicodeForByte(byte));
+  return static_cast<wchar_t>(hosted::UnicodeForByte(byte));
 }
 
 bool SameCell(const CHAR_INFO& a, const CHAR_INFO& b) {
   return a.Char.UnicodeChar == b.Char.UnicodeChar && a.Attributes == b.Attributes;
 }
 
-// Keeps the cells first to last of a screen of size cells inside a view of
-// viewSize cells starting at *view, as far as they fit (the first ones when
-// they do not).
-void FollowSpan(int first, int last, int size, int viewSize, int* view) {
-  if (viewSize >= size) {
-    *view = 0;
-    return;
-  }
-  if (last >= *view + viewSize) *view = last - viewSize + 1;
-  if (first < *view) *view = first;
-  if (*view < 0) *view = 0;
-  if (*view > size - viewSize) *view = size - viewSize;
-}
-
-class Presenter : public pcmodel::Observer {
+class Presenter : public hosted::ScreenChanges {
  public:
-  void OnVideoStore(uint32_t, uint8_t) override { changed_ = true; }
-  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override { changed_ = true; }
-  void OnCursorMoved() override { changed_ = true; }
-  void OnModeSet() override { changed_ = true; }
-
   void Start(HANDLE output);
   void Present(bool all);
   void Resize();
@@ -74,7 +57,6 @@ class Presenter : public pcmodel::Observer {
 
   HANDLE output_ = INVALID_HANDLE_VALUE;
   bool live_ = false;
-  bool changed_ = true;
   bool following_ = true;  // the view follows the open window
   // Console position of the PC screen's top-left cell, and how much of the
   // screen the window shows.
@@ -123,8 +105,9 @@ void Presenter::Start(HANDLE output) {
   SMALL_RECT area = {static_cast<SHORT>(baseLeft_), static_cast<SHORT>(baseTop_),
                      static_cast<SHORT>(baseLeft_ + width_ - 1),
                      static_cast<SHORT>(baseTop_ + height_ - 1)};
-  bool read = ReadConsoleOutputW(output_, cells, {static_cast<SHORT>(width_),
-                                 static_cast<SHORT>(height_)}, {0, 0}, &area) != FALSE;
+  bool read =
+      ReadConsoleOutputW(output_, cells, {static_cast<SHORT>(width_), static_cast<SHORT>(height_)},
+                         {0, 0}, &area) != FALSE;
   uint8_t* memory = pcmodel::Memory();
   for (int row = 0; row < height_ && read; ++row) {
     for (int column = 0; column < width_; ++column) {
@@ -141,8 +124,8 @@ void Presenter::Start(HANDLE output) {
     }
   }
   cursorRow -= baseTop_ - window.Top;
-  bool cursorOnScreen = cursorRow >= 0 && cursorRow < height_ && cursorColumn >= 0 &&
-                        cursorColumn < width_;
+  bool cursorOnScreen =
+      cursorRow >= 0 && cursorRow < height_ && cursorColumn >= 0 && cursorColumn < width_;
   memory[pcmodel::kBiosCursorPages] = static_cast<uint8_t>(cursorOnScreen ? cursorColumn : 0);
   memory[pcmodel::kBiosCursorPages + 1] = static_cast<uint8_t>(cursorOnScreen ? cursorRow : 0);
   cursorShown_ = savedCursor_.bVisible ? 1 : 0;
@@ -168,15 +151,12 @@ CHAR_INFO Presenter::Wanted(int column, int row) const {
   return cell;
 }
 
+// The window the program works in, with its frame, stays in view; where it
+// does not fit, its beginning (the console shows its own cursor).
 void Presenter::FollowOpenWindow() {
   if (!following_) return;
-  // The programs draw a frame around their window, one cell outside it.
-  int left = (WindowTopLeft & 0xFF) - 1;
-  int top = (WindowTopLeft >> 8) - 1;
-  int right = (WindowBottomRight & 0xFF) + 1;
-  int bottom = (WindowBottomRight >> 8) + 1;
-  FollowSpan(left, right, kColumns, width_, &viewLeft_);
-  FollowSpan(top, bottom, kRows, height_, &viewTop_);
+  hosted::FollowOpenWindow(WindowTopLeft, WindowBottomRight, height_, width_, hosted::kNoCursor,
+                           hosted::kNoCursor, &viewTop_, &viewLeft_);
 }
 
 void Presenter::Present(bool all) {
@@ -201,10 +181,9 @@ void Presenter::Present(bool all) {
     }
   }
   if (lastRow >= 0) {
-    SMALL_RECT area = {static_cast<SHORT>(baseLeft_ + firstColumn),
-                       static_cast<SHORT>(baseTop_ + firstRow),
-                       static_cast<SHORT>(baseLeft_ + lastColumn),
-                       static_cast<SHORT>(baseTop_ + lastRow)};
+    SMALL_RECT area = {
+        static_cast<SHORT>(baseLeft_ + firstColumn), static_cast<SHORT>(baseTop_ + firstRow),
+        static_cast<SHORT>(baseLeft_ + lastColumn), static_cast<SHORT>(baseTop_ + lastRow)};
     WriteConsoleOutputW(output_, cells, {static_cast<SHORT>(width_), static_cast<SHORT>(height_)},
                         {static_cast<SHORT>(firstColumn), static_cast<SHORT>(firstRow)}, &area);
   }

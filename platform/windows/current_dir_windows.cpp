@@ -2,9 +2,8 @@
 // process's current directory is the current drive's, and each other drive's
 // is in the environment variable "=X:" (the drive's root without one).
 // Directories are given in the DOS form: short names, in capitals.
-#include <windows.h>
-
 #include <string.h>
+#include <windows.h>
 
 #include "platform/files.h"
 #include "windows_host.h"
@@ -118,23 +117,6 @@ uint16_t ChangeDir(const char* path) {
     return 0;
   }
   if (!SetCurrentDirectoryW(full)) return StatusOf(GetLastError());
-  return 0;
-}
-
-uint16_t FullCurrentDir(uint8_t drive, char* out) {
-  uint8_t number = drive == 0 ? static_cast<uint8_t>(CurrentDrive() + 1) : drive;
-  out[0] = static_cast<char>('A' + number - 1);
-  out[1] = ':';
-  out[2] = '\\';
-  out[3] = '\0';
-  wchar_t dir[kWidePath];
-  if (number > 26 || !DirOfDrive(LetterOf(number), dir)) return kDosInvalidDrive;
-  // A path that does not fit is refused whole, as DOS refuses it, rather
-  // than cut into the name of some other directory; the limit is the bare
-  // form's, so that both readings agree on which directories have one.
-  char below[kBareDirSize];
-  if (!DosFormBelowRoot(dir, below, sizeof below)) return kDosPathNotFound;
-  strcpy(out + 3, below);
   return 0;
 }
 

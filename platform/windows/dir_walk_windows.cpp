@@ -8,22 +8,21 @@
 // renamed or removed while the walk stands in it. Nothing is ever reached
 // by a path, so nothing swapped into the tree meanwhile can lead the walk
 // out of it.
+#include <string.h>
 #include <windows.h>
 #include <winternl.h>
-
-#include <string.h>
 
 #include "dos_names.h"
 #include "long_mask.h"
 #include "platform/dir_walk.h"
 #include "platform/files.h"
+#include "walk_end_hosted.h"
 #include "windows_host.h"
 
 namespace {
 
-typedef NTSTATUS(NTAPI* CreateFileCall)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES,
-                                        PIO_STATUS_BLOCK, PLARGE_INTEGER, ULONG, ULONG, ULONG,
-                                        ULONG, PVOID, ULONG);
+typedef NTSTATUS(NTAPI* CreateFileCall)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                        PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
 
 // A report path: the base's DOS form and two names.
 const size_t kPathSize = MAX_PATH * 4;
@@ -42,11 +41,11 @@ struct Listing {
     FILE_ID_BOTH_DIR_INFO first;  // for its alignment
     unsigned char bytes[16384];
   } block;
-  size_t next;   // offset of the next entry in block, or the block's end
-  bool more;     // whether the block has an entry at next
+  size_t next;  // offset of the next entry in block, or the block's end
+  bool more;    // whether the block has an entry at next
   char mask[kNameSize];
-  wchar_t name[kNameSize];    // the entry given out last, as the volume spells it
-  char shown[kNameSize];      // its DOS form, as reports name it
+  wchar_t name[kNameSize];  // the entry given out last, as the volume spells it
+  char shown[kNameSize];    // its DOS form, as reports name it
   LARGE_INTEGER fileId;
 };
 
@@ -55,11 +54,6 @@ Listing gListings[kWalkDepths];
 
 bool ValidDepth(uint8_t depth) {
   return depth < kWalkDepths && gHeld[depth].handle != nullptr;
-}
-
-void Release(uint8_t depth) {
-  if (gHeld[depth].handle != nullptr) CloseHandle(gHeld[depth].handle);
-  gHeld[depth].handle = nullptr;
 }
 
 CreateFileCall NtCreate() {
@@ -89,10 +83,9 @@ HANDLE OpenBelow(HANDLE parent, const wchar_t* name, ACCESS_MASK access, ULONG s
   InitializeObjectAttributes(&attributes, &objectName, OBJ_CASE_INSENSITIVE, parent, nullptr);
   IO_STATUS_BLOCK status;
   HANDLE handle = nullptr;
-  NTSTATUS result =
-      create(&handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &status, nullptr,
-             0, share, FILE_OPEN,
-             options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
+  NTSTATUS result = create(
+      &handle, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &status, nullptr, 0, share,
+      FILE_OPEN, options | FILE_OPEN_REPARSE_POINT | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
   return result >= 0 ? handle : nullptr;
 }
 
@@ -107,7 +100,7 @@ void Upper(char* text) {
 // in capitals, as the current directory's DOS form is written.
 bool ShownName(const wchar_t* name, const wchar_t* shortName, char* out) {
   bool plain = winhost::DosFromWide(name, out, kNameSize);
-  if (!(plain && posixfiles::IsDosName(out)) && shortName[0] != L'\0') {
+  if (!(plain && hosted::IsDosName(out)) && shortName[0] != L'\0') {
     if (!winhost::DosFromWide(shortName, out, kNameSize)) return false;
   } else if (!plain) {
     return false;
@@ -139,8 +132,8 @@ bool Take(Listing& listing, const FILE_ID_BOTH_DIR_INFO& entry) {
   if (!ShownName(listing.name, shortName, listing.shown)) return false;
   char longForm[kNameSize];
   bool matches = winhost::DosFromWide(listing.name, longForm, sizeof longForm) &&
-                 posixfiles::LongMaskMatches(listing.mask, longForm);
-  if (!matches && !posixfiles::LongMaskMatches(listing.mask, listing.shown)) return false;
+                 hosted::LongMaskMatches(listing.mask, longForm);
+  if (!matches && !hosted::LongMaskMatches(listing.mask, listing.shown)) return false;
   listing.fileId = entry.FileId;
   return true;
 }
@@ -215,8 +208,7 @@ uint16_t EnterWalkDir(uint8_t depth) {
     return kDosPathNotFound;
   }
   // Without delete sharing: while it is held, no one can rename or remove it.
-  HANDLE child = OpenBelow(gHeld[depth].handle, listing.name,
-                           FILE_LIST_DIRECTORY | FILE_TRAVERSE,
+  HANDLE child = OpenBelow(gHeld[depth].handle, listing.name, FILE_LIST_DIRECTORY | FILE_TRAVERSE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE,
                            FILE_DIRECTORY_FILE | FILE_OPEN_FOR_BACKUP_INTENT);
   if (child == nullptr) return kDosPathNotFound;
@@ -234,7 +226,7 @@ uint16_t EnterWalkDir(uint8_t depth) {
     CloseHandle(child);
     return kDosPathNotFound;
   }
-  Release(static_cast<uint8_t>(depth + 1));
+  hosted::ReleaseWalkDir(static_cast<uint8_t>(depth + 1));
   held.handle = child;
   char* to = held.reportPath;
   memcpy(to, parent, parentLength);
@@ -249,9 +241,9 @@ uint16_t EraseWalkFile(uint8_t depth, const char* name) {
   if (name[0] == '\0' || strpbrk(name, "*?") != nullptr) return kDosFileNotFound;
   wchar_t wide[kNameSize];
   if (!winhost::WideFromDos(name, wide, kNameSize)) return kDosFileNotFound;
-  HANDLE file = OpenBelow(gHeld[depth].handle, wide, DELETE,
-                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                          FILE_NON_DIRECTORY_FILE);
+  HANDLE file =
+      OpenBelow(gHeld[depth].handle, wide, DELETE,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, FILE_NON_DIRECTORY_FILE);
   if (file == nullptr) return kDosFileNotFound;
   // DOS refuses to delete a read-only file.
   BY_HANDLE_FILE_INFORMATION info;
@@ -267,18 +259,11 @@ uint16_t EraseWalkFile(uint8_t depth, const char* name) {
   return status;
 }
 
+void hosted::ReleaseWalkDir(uint8_t depth) {
+  if (gHeld[depth].handle != nullptr) CloseHandle(gHeld[depth].handle);
+  gHeld[depth].handle = nullptr;
+}
+
 const char* WalkDirPath(uint8_t depth) {
   return ValidDepth(depth) ? gHeld[depth].reportPath : nullptr;
-}
-
-uint16_t LeaveWalkDir(uint8_t depth) {
-  if (depth < kWalkDepths) {
-    EndWalkList(depth);
-    Release(depth);
-  }
-  return 0;
-}
-
-void EndWalk() {
-  for (uint8_t depth = 0; depth < kWalkDepths; ++depth) LeaveWalkDir(depth);
 }

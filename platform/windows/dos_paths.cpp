@@ -1,8 +1,7 @@
 // DOS names, which are bytes of the screen's code page, as Windows's UTF-16
 // names and back.
-#include <windows.h>
-
 #include <string.h>
+#include <windows.h>
 
 #include "code_page.h"
 #include "windows_host.h"
@@ -15,7 +14,7 @@ bool WideFromDos(const char* dos, wchar_t* out, size_t count) {
     if (used + 1 >= count) return false;
     uint8_t byte = static_cast<uint8_t>(*dos);
     out[used++] = byte < 0x80 ? static_cast<wchar_t>(byte)
-                              : static_cast<wchar_t>(unixhost::UnicodeForByte(byte));
+                              : static_cast<wchar_t>(hosted::UnicodeForByte(byte));
   }
   out[used] = L'\0';
   return count > 0;
@@ -26,7 +25,7 @@ bool DosFromWide(const wchar_t* wide, char* out, size_t count) {
   for (; *wide != L'\0'; ++wide) {
     if (used + 1 >= count) return false;
     uint16_t c = static_cast<uint16_t>(*wide);
-    int byte = c < 0x80 ? c : unixhost::ByteForUnicode(c);
+    int byte = c < 0x80 ? c : hosted::ByteForUnicode(c);
     if (byte < 0x20) return false;  // no name holds it
     out[used++] = static_cast<char>(byte);
   }

@@ -42,9 +42,15 @@ const uint8_t kLetterScans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23
                                   0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
                                   0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
-bool Ctrl(const ConsoleKey& key) { return (key.controlState & (kLeftCtrl | kRightCtrl)) != 0; }
-bool Alt(const ConsoleKey& key) { return (key.controlState & (kLeftAlt | kRightAlt)) != 0; }
-bool Shift(const ConsoleKey& key) { return (key.controlState & kShift) != 0; }
+bool Ctrl(const ConsoleKey& key) {
+  return (key.controlState & (kLeftCtrl | kRightCtrl)) != 0;
+}
+bool Alt(const ConsoleKey& key) {
+  return (key.controlState & (kLeftAlt | kRightAlt)) != 0;
+}
+bool Shift(const ConsoleKey& key) {
+  return (key.controlState & kShift) != 0;
+}
 
 uint16_t Word(uint8_t scan, uint8_t character) {
   return static_cast<uint16_t>(scan << 8 | character);
@@ -131,7 +137,7 @@ bool BiosWordForConsoleKey(const ConsoleKey& key, uint16_t* word) {
   if (key.character < 0x80) {
     byte = static_cast<uint8_t>(key.character);
   } else {
-    int inCodePage = unixhost::ByteForUnicode(key.character);
+    int inCodePage = hosted::ByteForUnicode(key.character);
     if (inCodePage < 0) return false;
     byte = static_cast<uint8_t>(inCodePage);
   }

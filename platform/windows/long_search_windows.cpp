@@ -2,10 +2,9 @@
 // in UTF-8, any length and case. The mask's last part, typed in the screen's
 // code page, is matched in UTF-8 as later DOS-family systems match long
 // names; directories are the Windows form of the path ("C:\...").
-#include <windows.h>
-
 #include <stdlib.h>
 #include <string.h>
+#include <windows.h>
 
 #include "code_page.h"
 #include "long_mask.h"
@@ -36,7 +35,7 @@ void Utf8FromCodePage(const char* text, char* out, size_t size) {
   size_t used = 0;
   for (; *text != '\0'; ++text) {
     uint8_t byte = static_cast<uint8_t>(*text);
-    uint32_t c = byte < 0x80 ? byte : unixhost::UnicodeForByte(byte);
+    uint32_t c = byte < 0x80 ? byte : hosted::UnicodeForByte(byte);
     char bytes[3];
     size_t length = 0;
     if (c < 0x80) {
@@ -60,7 +59,7 @@ bool Wanted(Listing& listing, const WIN32_FIND_DATAW& entry) {
   if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
   if (entry.cFileName[0] == L'.' && !listing.dotFiles) return false;
   if (!Utf8FromWide(entry.cFileName, listing.name, sizeof listing.name)) return false;
-  return posixfiles::LongMaskMatches(listing.pattern, listing.name);
+  return hosted::LongMaskMatches(listing.pattern, listing.name);
 }
 
 }  // namespace
@@ -80,8 +79,8 @@ uint16_t StartLongNameSearch(const char* mask, LongNameSearch& search) {
   wcscat(listing, full[length - 1] == L'\\' ? L"*" : L"\\*");
   Listing* state = static_cast<Listing*>(calloc(1, sizeof(Listing)));
   if (state == nullptr) return kDosPathNotFound;
-  state->find = FindFirstFileExW(listing, FindExInfoStandard, &state->entry,
-                                 FindExSearchNameMatch, nullptr, 0);
+  state->find = FindFirstFileExW(listing, FindExInfoStandard, &state->entry, FindExSearchNameMatch,
+                                 nullptr, 0);
   if (state->find == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
     free(state);

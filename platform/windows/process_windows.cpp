@@ -1,28 +1,22 @@
 // The DOS process on Windows: parameters from the command line as a DOS
-// command tail, standard output as bytes, standard error, the heap and the
-// calendar clock.
-#include <windows.h>
-
-#include <stdlib.h>
+// command tail, where standard output goes, standard error and the wait for
+// the clock.
 #include <string.h>
-#include <time.h>
+#include <windows.h>
 
 #include <string>
 
-#include "buffered_stdout.h"
 #include "code_page.h"
-#include "command_tail.h"
+#include "command_tail_windows.h"
 #include "platform/process.h"
+#include "process_hosted.h"
 #include "shown_text.h"
+#include "tail_params.h"
 #include "windows_host.h"
 
 namespace {
 
 char gTail[winhost::kMaxTail + 1];
-char gWordStorage[256];
-const char* gWords[kMaxParams];
-uint8_t gWordCount = 0;
-uint8_t gRunEndCode = 0;
 
 bool WriteAll(HANDLE handle, const char* data, DWORD count) {
   while (count > 0) {
@@ -44,7 +38,7 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
     for (DWORD i = 0; i < piece; ++i) {
       uint8_t byte = static_cast<uint8_t>(data[i]);
       wide[i] = byte < 0x80 ? static_cast<wchar_t>(byte)
-                            : static_cast<wchar_t>(unixhost::UnicodeForByte(byte));
+                            : static_cast<wchar_t>(hosted::UnicodeForByte(byte));
     }
     DWORD written = 0;
     if (!WriteConsoleW(console, wide, piece, &written, nullptr)) return false;
@@ -54,9 +48,11 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
   return true;
 }
 
+}  // namespace
+
 // Standard output goes to the screen when the console is taken over, else to
 // the console as text, else to its file or pipe.
-bool DrainStdout(const char* data, size_t count) {
+bool hosted::DrainStdout(const char* data, size_t count) {
   if (winhost::StdoutIsScreen()) {
     winhost::WriteToScreen(data, count);
     return true;
@@ -67,13 +63,9 @@ bool DrainStdout(const char* data, size_t count) {
   // A console that takes escape sequences would act on a control character
   // in a name; it is shown as the placeholder instead.
   std::string shown;
-  unixhost::AppendShownText(data, count, unixhost::TerminalCharset::kCodePage, shown);
+  hosted::AppendShownText(data, count, hosted::TerminalCharset::kCodePage, shown);
   return WriteAsCodePage(out, shown.data(), static_cast<DWORD>(shown.size()));
 }
-
-bufferedstdout::Buffer gOutput(DrainStdout);
-
-}  // namespace
 
 namespace winhost {
 
@@ -81,35 +73,10 @@ void TakeCommandLine() {
   const wchar_t* line = GetCommandLineW();
   static_assert(sizeof(wchar_t) == sizeof(uint16_t), "UTF-16 wide characters");
   TailOfCommandLine(reinterpret_cast<const uint16_t*>(line), gTail);
-  gWordCount = SplitCommandTail(gTail, kParamsHonourQuotes, gWordStorage, gWords);
+  platformcommon::TakeParamsFromTail(gTail);
 }
 
 }  // namespace winhost
-
-uint8_t ParamCount() {
-  return gWordCount;
-}
-
-const char* ParamStr(uint8_t index) {
-  if (index == 0 || index > gWordCount) return "";
-  return gWords[index - 1];
-}
-
-uint8_t RunEndCode() {
-  return gRunEndCode;
-}
-
-void EndRun(uint8_t code) {
-  if (gRunEndCode == 0) gRunEndCode = code;
-}
-
-bool FlushStdout() {
-  return gOutput.Flush();
-}
-
-bool WriteStdout(const char* data, uint16_t count) {
-  return gOutput.Write(data, count);
-}
 
 void WriteStderrLine(const char* text) {
   HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
@@ -124,18 +91,6 @@ void WriteStderrLine(const char* text) {
   }
   WriteAll(error, text, static_cast<DWORD>(strlen(text)));
   WriteAll(error, "\r\n", 2);
-}
-
-void* GetBlock(uint16_t bytes) {
-  return malloc(bytes == 0 ? 1 : bytes);
-}
-
-void FreeBlock(void* block, uint16_t) {
-  free(block);
-}
-
-int32_t CalendarSeconds() {
-  return static_cast<int32_t>(time(nullptr));
 }
 
 // Sleeps until the next whole second of the calendar clock at the latest, so

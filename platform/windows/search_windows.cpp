@@ -3,9 +3,8 @@
 // itself when it has one, else its short alias where the volume keeps one),
 // so a search finds what DOS would find: "*" only names without an
 // extension, "*.*" all. Names come in the DOS form, in capitals.
-#include <windows.h>
-
 #include <string.h>
+#include <windows.h>
 
 #include "dos_names.h"
 #include "platform/files.h"
@@ -21,7 +20,7 @@ struct Search {
   bool open = false;
   uint32_t generation = 0;
   HANDLE find = INVALID_HANDLE_VALUE;
-  posixfiles::DosMask mask{""};
+  hosted::DosMask mask{""};
   uint8_t attributes = 0;
 };
 
@@ -33,7 +32,7 @@ void Close(Search& search) {
 
 // More than any program nests; a new search beyond them takes the place of
 // the oldest, whose record then reports no more files.
-posixfiles::SearchSlots<Search, 32> gSearches("WNSR");
+hosted::SearchSlots<Search, 32> gSearches("WNSR");
 
 bool IsDots(const wchar_t* name) {
   return wcscmp(name, L".") == 0 || wcscmp(name, L"..") == 0;
@@ -43,7 +42,7 @@ bool IsDots(const wchar_t* name) {
 bool DosFormOf(const WIN32_FIND_DATAW& entry, char* out) {
   const size_t size = sizeof(SearchRecord().FoundName);
   if (IsDots(entry.cFileName)) return winhost::DosFromWide(entry.cFileName, out, size);
-  if (!winhost::DosFromWide(entry.cFileName, out, size) || !posixfiles::IsDosName(out)) {
+  if (!winhost::DosFromWide(entry.cFileName, out, size) || !hosted::IsDosName(out)) {
     if (entry.cAlternateFileName[0] == L'\0') return false;
     if (!winhost::DosFromWide(entry.cAlternateFileName, out, size)) return false;
   }
@@ -55,9 +54,9 @@ bool DosFormOf(const WIN32_FIND_DATAW& entry, char* out) {
 
 // Fills the record when the entry is one the search reports.
 bool Take(const Search& search, const WIN32_FIND_DATAW& entry, SearchRecord& record) {
-  uint8_t attribute = static_cast<uint8_t>(entry.dwFileAttributes &
-                                           (kAttrReadOnly | kAttrHidden | kAttrSystem |
-                                            kAttrDirectory | kAttrArchive));
+  uint8_t attribute =
+      static_cast<uint8_t>(entry.dwFileAttributes & (kAttrReadOnly | kAttrHidden | kAttrSystem |
+                                                     kAttrDirectory | kAttrArchive));
   if ((attribute & kSelectiveAttributes & ~search.attributes) != 0) return false;
   char name[sizeof record.FoundName];
   if (!DosFormOf(entry, name)) return false;
@@ -102,11 +101,11 @@ uint16_t Start(const char* mask, uint8_t attributes, SearchRecord& record) {
   if (attributes == kAttrVolumeLabel || pattern[0] == '\0') return kDosFileNotFound;
 
   Search& search = gSearches.Open(record, Close);
-  search.mask = posixfiles::DosMask(pattern);
+  search.mask = hosted::DosMask(pattern);
   search.attributes = attributes;
   WIN32_FIND_DATAW entry;
-  search.find = FindFirstFileExW(listing, FindExInfoStandard, &entry, FindExSearchNameMatch,
-                                 nullptr, 0);
+  search.find =
+      FindFirstFileExW(listing, FindExInfoStandard, &entry, FindExSearchNameMatch, nullptr, 0);
   if (search.find == INVALID_HANDLE_VALUE) {
     uint16_t status = StatusOfFailure(GetLastError());
     EndSearch(record);

@@ -36,7 +36,7 @@ class PackageLayout(unittest.TestCase):
 
     def test_holds_exactly_the_record_the_programs_and_the_documents(self):
         expected = {"APPINFO/TAMARLIN.LSM", "DOC/TAMARLIN/TAMARLIN.DOC",
-                    "DOC/TAMARLIN/README.TXT"}
+                    "DOC/TAMARLIN/README.TXT", "DOC/TAMARLIN/LICENSE.TXT"}
         expected |= {f"BIN/{p}.COM" for p in PROGRAMS}
         self.assertEqual(set(self.files), expected)
         for path in self.files:
@@ -45,7 +45,7 @@ class PackageLayout(unittest.TestCase):
 
     def test_text_files_are_dos_text(self):
         for path in ("APPINFO/TAMARLIN.LSM", "DOC/TAMARLIN/TAMARLIN.DOC",
-                     "DOC/TAMARLIN/README.TXT"):
+                     "DOC/TAMARLIN/README.TXT", "DOC/TAMARLIN/LICENSE.TXT"):
             data = self.files[path]
             with self.subTest(path=path):
                 self.assertTrue(data.endswith(b"\r\n"))

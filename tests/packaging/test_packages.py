@@ -156,7 +156,7 @@ class WindowsZip(unittest.TestCase):
             cls.files = {info.filename: package.read(info) for info in package.infolist()}
 
     def test_holds_exactly_the_programs_and_the_documents(self):
-        expected = {f"{p}.exe" for p in PROGRAMS} | {"tamarlin.doc", "README.TXT"}
+        expected = {f"{p}.exe" for p in PROGRAMS} | {"tamarlin.doc", "README.TXT", "LICENSE.TXT"}
         self.assertEqual(set(self.files), expected)
 
     def test_programs_are_the_built_64_bit_console_programs(self):
@@ -174,7 +174,7 @@ class WindowsZip(unittest.TestCase):
     def test_documents_are_dos_text(self):
         self.assertEqual(self.files["tamarlin.doc"],
                          (BUILD_DIR / "docs" / "tamarlin.doc").read_bytes())
-        for name in ("tamarlin.doc", "README.TXT"):
+        for name in ("tamarlin.doc", "README.TXT", "LICENSE.TXT"):
             with self.subTest(document=name):
                 data = self.files[name]
                 self.assertTrue(data.endswith(b"\r\n"))
@@ -187,6 +187,7 @@ class WindowsZip(unittest.TestCase):
         readme = self.files["README.TXT"].decode("ascii")
         for program in PROGRAMS:
             self.assertIn(f"{program}.exe", readme)
+        self.assertIn("MIT License", self.files["LICENSE.TXT"].decode("ascii"))
         # The documentation file tells what the Windows host brings.
         self.assertIn("Windows", self.files["tamarlin.doc"].decode("ascii"))
 

@@ -1,0 +1,74 @@
+// The rule for text a program writes to a terminal: what stays as it is and
+// what becomes the placeholder, in each of the terminal's character sets.
+#include "shown_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using hosted::AppendShownText;
+using hosted::TerminalCharset;
+
+std::string Shown(const std::string& data, TerminalCharset charset) {
+  std::string out = "<";
+  AppendShownText(data.data(), data.size(), charset, out);
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::string data;
+  std::string utf8;      // as a UTF-8 terminal is sent it
+  std::string eightBit;  // as a one-byte terminal is sent it
+  std::string codePage;  // as the Windows console is given it (code page bytes)
+};
+
+const std::string P = "\xE2\x96\xA0";  // ■
+
+const Case kCases[] = {
+    {"plain text, tabs and both line ends", "set A=b\tc\r\nd\n", "set A=b\tc\r\nd\n",
+     "set A=b\tc\r\nd\n", "set A=b\tc\r\nd\n"},
+    {"title (OSC 2 ended by BEL)", "E\x1b]2;T\x07x", "E" + P + "]2;T" + P + "x", "E#]2;T#x",
+     "E\xFE]2;T\xFEx"},
+    {"cursor report request", "\x1b[6n", P + "[6n", "#[6n", "\xFE[6n"},
+    {"a CR alone goes back over the line; CR before LF ends it", "ok\rrm\r\n", "ok" + P + "rm\r\n",
+     "ok#rm\r\n", "ok\xFErm\r\n"},
+    {"other C0 controls and DEL", std::string("a\0b\x08\x0B\x0C\x7F", 7),
+     "a" + P + "b" + P + P + P + P, "a#b####",
+     "a\xFE"
+     "b\xFE\xFE\xFE\xFE"},
+    {"C1 raw: a control in one byte, no character in UTF-8, a letter on the console",
+     "\x9B"
+     "6n\x90\x9D",
+     P + "6n" + P + P, "#6n##",
+     "\x9B"
+     "6n\x90\x9D"},
+    {"C1 in UTF-8: a control there, two letters in one byte",
+     "\xC2\x9B"
+     "6n",
+     P + "6n", "\xC2#6n",
+     "\xC2\x9B"
+     "6n"},
+    {"characters of UTF-8 stay; to a one-byte terminal their bytes 0x80-0x9F are C1",
+     "caf\xC3\xA9 \xC5\x98\xE2\x94\x80\xF0\x9F\x98\x80\xC2\xA0",
+     "caf\xC3\xA9 \xC5\x98\xE2\x94\x80\xF0\x9F\x98\x80\xC2\xA0",
+     "caf\xC3\xA9 \xC5#\xE2##\xF0###\xC2\xA0",
+     "caf\xC3\xA9 \xC5\x98\xE2\x94\x80\xF0\x9F\x98\x80\xC2\xA0"},
+    {"no character in UTF-8: stray, overlong, cut short, surrogate",
+     "\xA9|\xC0\x9B|\xE2\x94|\xED\xA0\x80|\xF5\x80",
+     P + "|" + P + P + "|" + P + P + "|" + P + P + P + "|" + P + P,
+     "\xA9|\xC0#|\xE2#|\xED\xA0#|\xF5#", "\xA9|\xC0\x9B|\xE2\x94|\xED\xA0\x80|\xF5\x80"},
+};
+
+TEST(ShownText, EachCharsetKeepsCharactersAndShowsControlsAsThePlaceholder) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Shown(c.data, TerminalCharset::kUtf8), "<" + c.utf8);
+    EXPECT_EQ(Shown(c.data, TerminalCharset::kEightBit), "<" + c.eightBit);
+    EXPECT_EQ(Shown(c.data, TerminalCharset::kCodePage), "<" + c.codePage);
+  }
+}
+
+}  // namespace
