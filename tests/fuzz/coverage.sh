@@ -21,8 +21,8 @@ cmake -S "$root/tests/fuzz/clang_project" -B "$out/build" -DCMAKE_CXX_COMPILER="
 cmake --build "$out/build" -j 2 >/dev/null
 
 declare -A sources=(
-  [command_line]="picker/command_line.cpp picker/picker_settings.cpp picker/help_text.cpp picker/text_output.cpp picker/short_text.h"
-  [write_commands]="picker/command_output.cpp platform/common/split_path.cpp picker/short_text.h"
+  [command_line]="picker/settings/command_line.cpp picker/settings/picker_options.cpp picker/settings/help_text.cpp picker/core/text_output.cpp picker/core/short_text.h picker/core/short_text.cpp"
+  [write_commands]="picker/output/command_output.cpp picker/output/batch_output.cpp picker/output/command_pieces.h platform/common/split_path.cpp picker/core/short_text.h picker/core/short_text.cpp"
 )
 for target in command_line write_commands; do
   corpora=("$root/tests/fuzz/corpus/$target")
