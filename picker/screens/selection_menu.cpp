@@ -37,9 +37,9 @@ void RedrawMenu(TableIndex n) {
   }
   ClearWindow();
   int16_t rows = FileCount < menuRows ? static_cast<int16_t>(FileCount) : menuRows;
-  TableIndex top = n - CurrentRow + 1;
+  TableIndex top = static_cast<TableIndex>(n - CurrentRow + 1);
   for (int16_t r = 1; r <= rows; ++r) {
-    DrawMenuRow(r, top + r - 1, r == CurrentRow ? s.CurrentAttr : s.ItemAttr);
+    DrawMenuRow(r, static_cast<TableIndex>(top + r - 1), r == CurrentRow ? s.CurrentAttr : s.ItemAttr);
   }
   if (SearchPrefix.Length == 0) {
     HideCursor();

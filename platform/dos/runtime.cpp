@@ -78,14 +78,15 @@ uint64_t __umoddi3(uint64_t a, uint64_t b) {
 
 int64_t __divdi3(int64_t a, int64_t b) {
   bool negative = (a < 0) != (b < 0);
-  uint64_t q = __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : a,
-                            b < 0 ? -static_cast<uint64_t>(b) : b, nullptr);
+  uint64_t q = __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : static_cast<uint64_t>(a),
+                            b < 0 ? -static_cast<uint64_t>(b) : static_cast<uint64_t>(b), nullptr);
   return negative ? -static_cast<int64_t>(q) : static_cast<int64_t>(q);
 }
 
 int64_t __moddi3(int64_t a, int64_t b) {
   uint64_t rest;
-  __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : a, b < 0 ? -static_cast<uint64_t>(b) : b, &rest);
+  __udivmoddi4(a < 0 ? -static_cast<uint64_t>(a) : static_cast<uint64_t>(a),
+               b < 0 ? -static_cast<uint64_t>(b) : static_cast<uint64_t>(b), &rest);
   return a < 0 ? -static_cast<int64_t>(rest) : static_cast<int64_t>(rest);
 }
 

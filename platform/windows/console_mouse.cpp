@@ -24,7 +24,7 @@ class ConsoleMouse : public pcmodel::Mouse {
       GetConsoleMode(ConsoleInput(), &mode);
       // Extended flags without quick edit: clicks go to the program, not to
       // the console's selection.
-      mode = (mode | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS) & ~ENABLE_QUICK_EDIT_MODE;
+      mode = (mode | ENABLE_MOUSE_INPUT | ENABLE_EXTENDED_FLAGS) & ~static_cast<DWORD>(ENABLE_QUICK_EDIT_MODE);
       if (!SetConsoleMode(ConsoleInput(), mode)) return false;
       gReporting = true;
       gButtons = 0;

@@ -52,7 +52,8 @@ void ExpectMenuShows(const Seen& seen, int16_t index, int16_t row,
   for (int r = 1; r <= rows; ++r) {
     int entry = index - row + r;
     int screenRow = kFrameRow + r;
-    std::string expected = " " + entries[entry - 1].substr(0, nameWidth) + " ";
+    std::string expected =
+        " " + entries[static_cast<size_t>(entry - 1)].substr(0, static_cast<size_t>(nameWidth)) + " ";
     EXPECT_EQ(TextIn(seen.screen, kFrameColumn + 1, screenRow, nameWidth + 2), expected)
         << "row " << r;
     uint8_t attr = r == row ? PickerOptions.CurrentAttr : PickerOptions.ItemAttr;

@@ -204,10 +204,10 @@ class KeyFeeder : public StepFeeder {
 };
 
 inline uint8_t CharIn(const std::vector<uint8_t>& screen, int column, int row) {
-  return screen[(row * 80 + column) * 2];
+  return screen[static_cast<size_t>((row * 80 + column) * 2)];
 }
 inline uint8_t AttrIn(const std::vector<uint8_t>& screen, int column, int row) {
-  return screen[(row * 80 + column) * 2 + 1];
+  return screen[static_cast<size_t>((row * 80 + column) * 2 + 1)];
 }
 inline std::string TextIn(const std::vector<uint8_t>& screen, int column, int row, int count) {
   std::string text;

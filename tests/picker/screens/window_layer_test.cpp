@@ -67,7 +67,7 @@ TEST_F(WindowLayer, RunsAreDroppedOutsideTheWindowAndCutAtItsRightEdge) {
     std::vector<uint8_t> expected = before;
     for (int i = 0; i < c.written; ++i) {
       size_t at = static_cast<size_t>((c.screenRow * 80 + c.screenColumn + i) * 2);
-      expected[at] = static_cast<uint8_t>(c.count >= 0 ? '#' : c.text[i]);
+      expected[at] = static_cast<uint8_t>(c.count >= 0 ? '#' : c.text[static_cast<size_t>(i)]);
       expected[at + 1] = 0x5A;
     }
     EXPECT_TRUE(testmachine::ScreenBytes() == expected) << testmachine::ScreenText();
@@ -108,7 +108,7 @@ TEST_F(WindowLayer, FrameCentresItsTitleAndCutsItToTheInnerWidth) {
     DrawFrame(c.title.data(), static_cast<uint8_t>(c.title.size()), kSingle, 0x4F, 0x17);
     EXPECT_EQ(Chars(10, 5, 20), c.topLine);
     for (int i = 0; i < 20; ++i) {
-      bool inTitle = !c.title.empty() && c.topLine[i] != '\xC4' && i > 0 && i < 19;
+      bool inTitle = !c.title.empty() && c.topLine[static_cast<size_t>(i)] != '\xC4' && i > 0 && i < 19;
       EXPECT_EQ(testmachine::Attr(static_cast<uint8_t>(10 + i), 5), inTitle ? 0x4F : 0x17) << i;
     }
     EXPECT_EQ(Chars(10, 6, 20), "\xB3" + screentest::TextIn(before, 11, 6, 18) + "\xB3");

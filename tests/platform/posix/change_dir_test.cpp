@@ -128,9 +128,9 @@ TEST_F(CurrentDir, RefusesPathsLongerThanTheBuffersWhole) {
   // The bare form of a child named n characters is BareRoot() + "\" + n.
   const int rootLength = static_cast<int>(BareRoot().size()) + 1;
   if (rootLength > 60) GTEST_SKIP() << "temporary directory too deep";
-  const std::string barest(63 - rootLength, 'b');   // bare form of 63
-  const std::string fullest(64 - rootLength, 'f');  // full form of 67
-  const std::string longer(65 - rootLength, 'l');   // full form of 68
+  const std::string barest(static_cast<size_t>(63 - rootLength), 'b');   // bare form of 63
+  const std::string fullest(static_cast<size_t>(64 - rootLength), 'f');  // full form of 67
+  const std::string longer(static_cast<size_t>(65 - rootLength), 'l');   // full form of 68
   for (const std::string& name : {barest, fullest, longer}) MakeDir(name);
 
   ASSERT_EQ(ChangeDir(barest.c_str()), 0);
