@@ -4,5 +4,6 @@
 
 const bool kParamsHonourQuotes = false;
 const bool kStdoutShowsControls = true;
+const bool kStdoutInConsoleCodePage = false;
 
 int ProgramMain() { return RunBlanker(); }

@@ -8,6 +8,8 @@
 const bool kParamsHonourQuotes = false;
 // The command lines name files that anybody may have named.
 const bool kStdoutShowsControls = true;
+// cmd.exe reads the command lines in the console's code page.
+const bool kStdoutInConsoleCodePage = true;
 
 int ProgramMain() {
   return RunPicker();

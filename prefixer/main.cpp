@@ -13,6 +13,7 @@
 const bool kParamsHonourQuotes = true;
 // A filter: the file's bytes go on as they are, also to a terminal.
 const bool kStdoutShowsControls = false;
+const bool kStdoutInConsoleCodePage = false;
 
 namespace {
 

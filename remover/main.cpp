@@ -7,6 +7,7 @@
 const bool kParamsHonourQuotes = true;
 // The report lines name directories that anybody may have named.
 const bool kStdoutShowsControls = true;
+const bool kStdoutInConsoleCodePage = false;
 
 int ProgramMain() {
   return RunRemover();

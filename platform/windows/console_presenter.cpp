@@ -47,7 +47,7 @@ class Presenter : public hosted::ScreenChanges {
   void Start(HANDLE output);
   void Present(bool all);
   void Resize();
-  void Stop();
+  void Stop(bool giveScreenBack);
   void CellOf(int x, int y, uint8_t* column, uint8_t* row) const;
 
  private:
@@ -77,6 +77,7 @@ class Presenter : public hosted::ScreenChanges {
   CONSOLE_CURSOR_INFO savedCursor_ = {25, TRUE};
   int cursorShown_ = -1;  // visibility as last set
   COORD cursorAt_ = {-1, -1};
+  COORD startCursor_ = {0, 0};  // where the person's cursor stood
 };
 
 Presenter gPresenter;
@@ -130,6 +131,7 @@ void Presenter::Start(HANDLE output) {
   memory[pcmodel::kBiosCursorPages + 1] = static_cast<uint8_t>(cursorOnScreen ? cursorRow : 0);
   cursorShown_ = savedCursor_.bVisible ? 1 : 0;
   cursorAt_ = info.dwCursorPosition;
+  startCursor_ = info.dwCursorPosition;
   live_ = true;
   // Whatever could not be read is drawn from the PC's blank screen.
   changed_ = true;
@@ -231,8 +233,24 @@ void Presenter::CellOf(int x, int y, uint8_t* column, uint8_t* row) const {
   *row = static_cast<uint8_t>(r < 0 ? 0 : r >= kRows ? kRows - 1 : r);
 }
 
-void Presenter::Stop() {
+void Presenter::Stop(bool giveScreenBack) {
   if (!live_) return;
+  if (giveScreenBack) {
+    // The cells as they were read at start, whatever the program left on
+    // the PC's screen, and the person's cursor where it stood.
+    for (int row = 0; row < height_; ++row) {
+      for (int column = 0; column < width_; ++column) {
+        if (!originalKnown_[row][column]) continue;
+        SMALL_RECT cell = {static_cast<SHORT>(baseLeft_ + column), static_cast<SHORT>(baseTop_ + row),
+                           static_cast<SHORT>(baseLeft_ + column), static_cast<SHORT>(baseTop_ + row)};
+        WriteConsoleOutputW(output_, &original_[row][column], {1, 1}, {0, 0}, &cell);
+      }
+    }
+    SetConsoleCursorPosition(output_, startCursor_);
+    SetConsoleCursorInfo(output_, &savedCursor_);
+    live_ = false;
+    return;
+  }
   // The person's screen as it was read: the PC's screen where it began.
   following_ = false;
   bool moved = viewLeft_ != 0 || viewTop_ != 0;
@@ -265,8 +283,8 @@ void ScreenCellOf(int x, int y, uint8_t* column, uint8_t* row) {
   gPresenter.CellOf(x, y, column, row);
 }
 
-void StopPresenter() {
-  gPresenter.Stop();
+void StopPresenter(bool giveScreenBack) {
+  gPresenter.Stop(giveScreenBack);
 }
 
 }  // namespace winhost

@@ -145,7 +145,15 @@ void WaitForKey(uint32_t milliseconds) {
 
 void CloseConsole() {
   if (!gOpen) return;
-  StopPresenter();
+  // A break leaves the menu drawn on the PC, whose screen is the person's
+  // own; here the console is given back first, as the Unix host gives the
+  // terminal back, and "^C" follows at the person's cursor.
+  bool broken = RunEndCode() == 255;
+  StopPresenter(broken);
+  if (broken) {
+    DWORD written = 0;
+    WriteConsoleW(gOutput, L"^C\r\n", 4, &written, nullptr);
+  }
   StopMouseReports();
   SetConsoleCtrlHandler(OnConsoleControl, FALSE);
   SetConsoleMode(gInput, gSavedInputMode);

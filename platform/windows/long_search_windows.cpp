@@ -10,6 +10,7 @@
 #include "long_mask.h"
 #include "platform/files.h"
 #include "platform/long_names.h"
+#include "output_code_page.h"
 #include "windows_host.h"
 
 namespace {
@@ -58,7 +59,13 @@ void Utf8FromCodePage(const char* text, char* out, size_t size) {
 bool Wanted(Listing& listing, const WIN32_FIND_DATAW& entry) {
   if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return false;
   if (entry.cFileName[0] == L'.' && !listing.dotFiles) return false;
-  if (!Utf8FromWide(entry.cFileName, listing.name, sizeof listing.name)) return false;
+  // A name cmd.exe could not read back in its code page is listed by its
+  // short alias where the volume keeps one, as the picker writes it.
+  const wchar_t* name = entry.cFileName;
+  if (entry.cAlternateFileName[0] != L'\0' && !winhost::FitsOutputCodePage(name)) {
+    name = entry.cAlternateFileName;
+  }
+  if (!Utf8FromWide(name, listing.name, sizeof listing.name)) return false;
   return hosted::LongMaskMatches(listing.pattern, listing.name);
 }
 

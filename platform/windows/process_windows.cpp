@@ -7,7 +7,9 @@
 #include <string>
 
 #include "code_page.h"
+#include "platform/screen_code_page.h"
 #include "command_tail_windows.h"
+#include "output_code_page.h"
 #include "platform/process.h"
 #include "process_hosted.h"
 #include "shown_text.h"
@@ -17,6 +19,8 @@
 namespace {
 
 char gTail[winhost::kMaxTail + 1];
+// The picker's long-name form: names in the program's text are UTF-8.
+bool gNamesInUtf8 = false;
 
 bool WriteAll(HANDLE handle, const char* data, DWORD count) {
   while (count > 0) {
@@ -48,17 +52,58 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
   return true;
 }
 
+// The command lines in the code page cmd.exe reads them in. A line that
+// code page cannot hold is never written with a stand-in, which would name
+// another file: the run ends with the message line instead (exit code 3),
+// and what follows is dropped.
+bool DrainInConsoleCodePage(HANDLE out, const char* data, size_t count) {
+  static bool refused = false;
+  if (refused) return true;
+  std::string bytes;
+  if (winhost::InOutputCodePage(winhost::WideOfProgramText(data, count, gNamesInUtf8), bytes)) {
+    return WriteAll(out, bytes.data(), static_cast<DWORD>(bytes.size()));
+  }
+  refused = true;
+  EndRun(3);
+  std::string line = "Name not in code page " + std::to_string(winhost::OutputCodePage()) + "\r\n";
+  return WriteAll(out, line.data(), static_cast<DWORD>(line.size()));
+}
+
+// The long-name form's UTF-8 names as the screen's bytes, for the PC screen.
+std::string ScreenBytesOf(const char* data, size_t count) {
+  std::wstring wide = winhost::WideOfProgramText(data, count, true);
+  std::string bytes;
+  for (wchar_t c : wide) {
+    int byte = c < 0x80 ? c : hosted::ByteForUnicode(c);
+    bytes += static_cast<char>(byte < 0 ? kPlaceholderByte : byte);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 // Standard output goes to the screen when the console is taken over, else to
 // the console as text, else to its file or pipe.
 bool hosted::DrainStdout(const char* data, size_t count) {
+  std::string screenBytes;
+  if (gNamesInUtf8) {
+    // The screen, the console text and the checks below read code-page
+    // bytes; the long form's names are made so where the screen shows them.
+    if (winhost::StdoutIsScreen() || winhost::StdoutIsConsole()) {
+      screenBytes = ScreenBytesOf(data, count);
+      data = screenBytes.data();
+      count = screenBytes.size();
+    }
+  }
   if (winhost::StdoutIsScreen()) {
     winhost::WriteToScreen(data, count);
     return true;
   }
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (!winhost::StdoutIsConsole()) return WriteAll(out, data, static_cast<DWORD>(count));
+  if (!winhost::StdoutIsConsole()) {
+    if (kStdoutInConsoleCodePage) return DrainInConsoleCodePage(out, data, count);
+    return WriteAll(out, data, static_cast<DWORD>(count));
+  }
   if (!kStdoutShowsControls) return WriteAsCodePage(out, data, static_cast<DWORD>(count));
   // A console that takes escape sequences would act on a control character
   // in a name; it is shown as the placeholder instead.
@@ -73,6 +118,15 @@ void TakeCommandLine() {
   const wchar_t* line = GetCommandLineW();
   static_assert(sizeof(wchar_t) == sizeof(uint16_t), "UTF-16 wide characters");
   TailOfCommandLine(reinterpret_cast<const uint16_t*>(line), gTail);
+  // The picker's long-name form is the everyday cmd.exe form: its
+  // parameters are split as every Windows program's are, so a quoted path
+  // may hold blanks. The DOS form keeps the DOS split.
+  if (!kParamsHonourQuotes && kStdoutInConsoleCodePage && TailAsksForLongNames(gTail)) {
+    gNamesInUtf8 = true;
+    platformcommon::gParamCount =
+        SplitAsWindowsArguments(gTail, platformcommon::gParamStorage, platformcommon::gParamWords);
+    return;
+  }
   platformcommon::TakeParamsFromTail(gTail);
 }
 

@@ -9,6 +9,8 @@
 #include "dos_names.h"
 #include "platform/files.h"
 #include "search_slots.h"
+#include "output_code_page.h"
+#include "platform/process.h"
 #include "windows_host.h"
 
 namespace {
@@ -42,7 +44,10 @@ bool IsDots(const wchar_t* name) {
 bool DosFormOf(const WIN32_FIND_DATAW& entry, char* out) {
   const size_t size = sizeof(SearchRecord().FoundName);
   if (IsDots(entry.cFileName)) return winhost::DosFromWide(entry.cFileName, out, size);
-  if (!winhost::DosFromWide(entry.cFileName, out, size) || !hosted::IsDosName(out)) {
+  // A name cmd.exe could not read back in its code page is listed by its
+  // short alias where the volume keeps one, as the picker writes it.
+  bool readable = !kStdoutInConsoleCodePage || winhost::FitsOutputCodePage(entry.cFileName);
+  if (!readable || !winhost::DosFromWide(entry.cFileName, out, size) || !hosted::IsDosName(out)) {
     if (entry.cAlternateFileName[0] == L'\0') return false;
     if (!winhost::DosFromWide(entry.cAlternateFileName, out, size)) return false;
   }

@@ -37,7 +37,9 @@ void ResizeScreen();
 // The PC screen's cell shown at a console position (the nearest one when the
 // position lies outside the screen).
 void ScreenCellOf(int x, int y, uint8_t* column, uint8_t* row);
-void StopPresenter();
+// giveScreenBack: the person's screen and cursor as they were at start
+// (a break), else the PC's screen as the program left it.
+void StopPresenter(bool giveScreenBack);
 
 // UTF-16 forms of DOS names and back (the code page's characters).
 // Both return false when out (count units or bytes, NUL included) is too small.

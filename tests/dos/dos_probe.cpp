@@ -25,6 +25,7 @@
 
 const bool kParamsHonourQuotes = true;
 const bool kStdoutShowsControls = true;
+const bool kStdoutInConsoleCodePage = false;
 
 namespace {
 

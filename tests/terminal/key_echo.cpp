@@ -16,6 +16,7 @@
 
 const bool kParamsHonourQuotes = false;
 const bool kStdoutShowsControls = true;
+const bool kStdoutInConsoleCodePage = false;
 
 namespace {
 

@@ -20,6 +20,11 @@ extern const bool kParamsHonourQuotes;
 // its bytes on as they are, as cat does. Files and pipes always get the
 // bytes as they are; the DOS host never changes them.
 extern const bool kStdoutShowsControls;
+// Whether the program's standard output is lines for the command
+// interpreter (the picker's command lines), which a host whose console has
+// a code page of its own (Windows) writes in that code page, as the
+// interpreter reads them back. Other programs' bytes pass as they are.
+extern const bool kStdoutInConsoleCodePage;
 
 // 1-based, as the command line gave them; ParamStr of a missing index is "".
 uint8_t ParamCount();

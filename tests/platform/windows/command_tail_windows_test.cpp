@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace winhost {
 namespace {
@@ -36,6 +37,64 @@ TEST(TailOfCommandLine, CutAfterWhatAProgramSegmentHolds) {
   std::string tail = TailOf(line);
   EXPECT_EQ(tail.size(), kMaxTail);
   EXPECT_EQ(tail, " " + std::string(kMaxTail - 1, 'x'));
+}
+
+}  // namespace
+}  // namespace winhost
+
+namespace winhost {
+namespace {
+
+std::vector<std::string> WindowsWords(const char* tail) {
+  char storage[256];
+  const char* words[kMaxParams];
+  uint8_t count = SplitAsWindowsArguments(tail, storage, words);
+  return std::vector<std::string>(words, words + count);
+}
+
+// Each row: a tail as cmd.exe hands it on, and the parameters a Windows
+// program takes from it.
+TEST(SplitAsWindowsArguments, TakesParametersAsWindowsProgramsDo) {
+  struct Case {
+    const char* tail;
+    std::vector<std::string> words;
+  } cases[] = {
+      {" \"C:\\Data\\My Notes (2024)\\*.txt\" /m=l",
+       {"C:\\Data\\My Notes (2024)\\*.txt", "/m=l"}},
+      {" *.tex /i=\"My Thesis.tex\" /m=l", {"*.tex", "/i=My Thesis.tex", "/m=l"}},
+      {"  a\t b  ", {"a", "b"}},
+      {" C:\\dir\\ x", {"C:\\dir\\", "x"}},          // backslashes alone stay
+      {" \"C:\\dir\\\\\" x", {"C:\\dir\\", "x"}},     // two before a quote: one
+      {" a\\\"b", {"a\"b"}},                          // one before a quote: the quote kept
+      {" a\\\\\\\"b", {"a\\\"b"}},                    // three: one and the quote
+      {" \"a\"\"\"b\" c", {"a\"b", "c"}},             // a third quote in a row is kept
+      {" \"\" x", {"", "x"}},                         // an empty quoted parameter
+      {" \"open to the end", {"open to the end"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WindowsWords(c.tail), c.words) << c.tail;
+  }
+}
+
+TEST(TailAsksForLongNames, ReadsTheLastModeOptionAfterTheMask) {
+  struct Case {
+    const char* tail;
+    bool longNames;
+  } cases[] = {
+      {" *.txt /m=l", true},
+      {" *.txt -M=su", true},
+      {" *.txt m=el", true},
+      {" \"My Notes\\*.txt\" /m=l", true},
+      {" *.txt /m=se", false},
+      {" *.txt", false},
+      {" /m=l", false},                  // the first parameter is the mask
+      {" *.txt /m=l /m=s", false},       // the last option wins, as parsing takes it
+      {" *.txt /c=echo+/m=l", false},    // inside another option
+      {" *.txt /mode=l", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TailAsksForLongNames(c.tail), c.longNames) << c.tail;
+  }
 }
 
 }  // namespace
