@@ -358,8 +358,12 @@ class TamarlinInCmd(WinePaneTest):
         pane.send("C-c")
         lines = self.wait_for_end(pane)
         self.assertIn("WINE-EXIT=255", "\n".join(lines))
-        # "^C" at the cursor, on the menu's first line as DOS writes it.
-        self.assertEqual(text_at(lines, 40, 11, 3), "│^C")
+        # The person's screen is back, the menu gone from it (DOS leaves it
+        # drawn), and "^C" follows at the person's own cursor.
+        shown = "\n".join(lines)
+        self.assertNotIn("alpha.tex", shown)
+        self.assertNotIn("│", shown)
+        self.assertIn("^C", shown)
         self.assertEqual(self.read("env.bat"), b"")
 
 
