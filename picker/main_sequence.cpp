@@ -41,6 +41,7 @@ RunStatus ChooseName() {
 int RunPicker() {
   SetDefaults();
   RunStatus status = ParseCommandLine();
+  if (status == kRunGoesOn) status = CheckTemplateFirst();
   if (status == kRunGoesOn) status = BuildNameTable(PickerOptions.FileMask);
   if (status == kRunGoesOn) status = ChooseName();
   if (status != kRunGoesOn) return status;
