@@ -9,6 +9,7 @@
 #include "screens/selection_menu.h"
 #include "settings/command_line.h"
 #include "settings/picker_options.h"
+#include "settings/usage_switch.h"
 #include "table/name_table.h"
 
 RunStatus ChooseName() {
@@ -39,8 +40,12 @@ RunStatus ChooseName() {
 }
 
 int RunPicker() {
+  if constexpr (kUsageText) {
+    if (UsageAsked()) return WriteUsage();
+  }
   SetDefaults();
   RunStatus status = ParseCommandLine();
+  if (status == kRunGoesOn) status = CheckTemplateFirst();
   if (status == kRunGoesOn) status = BuildNameTable(PickerOptions.FileMask);
   if (status == kRunGoesOn) status = ChooseName();
   if (status != kRunGoesOn) return status;

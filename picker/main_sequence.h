@@ -9,8 +9,9 @@
 // name chosen with Enter in ChosenName.
 RunStatus ChooseName();
 
-// Defaults, command line, file table, choice, command lines. Returns the
-// exit code: 0 chosen, 1 nothing chosen, 3 help or an error line, 4 standard
+// Defaults, command line, file table, choice, command lines; on Unix and
+// Windows "--help" and "--version" first. Returns the exit code: 0 chosen
+// (or the usage written), 1 nothing chosen, 3 help or an error line, 4 standard
 // output failed, 203 heap overflow.
 int RunPicker();
 

@@ -4,7 +4,8 @@
 // sign and putting the prefix and a blank in front of every non-empty line.
 // A missing or unopenable file ends the run quietly with code 0; a failed read
 // or write ends it with code 2 and one line on standard error, because a
-// batch file built from half a copy must not look like a good one.
+// batch file built from half a copy must not look like a good one. On Unix a
+// pipe whose reader has gone (`| head`) ends it quietly, as it ends cat.
 #include "line_prefixer.h"
 #include "platform/process.h"
 
@@ -34,6 +35,8 @@ void AddToMessage(const char* text) {
 }  // namespace
 
 int ProgramMain() {
+  // Read by `| head`, the filter ends quietly once the reader has had enough.
+  EndQuietlyOnClosedPipe();
   if (ParamCount() < 1) return kExitDone;
   const char* path = ParamStr(1);
   InputFile file;

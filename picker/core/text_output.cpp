@@ -2,6 +2,8 @@
 
 #include <platform/process.h>
 
+#include "table/long_name_switch.h"
+
 namespace {
 
 bool gOutputFailed = false;
@@ -45,7 +47,31 @@ RunStatus WriteUnixLine(const char* chars, uint16_t count) {
   return WriteEndedLine("", chars, count, "\n", 1);
 }
 
+namespace {
+
+// The Unix form's standard output is what a script captures or sources: its
+// messages go to standard error, whole, as one line.
+void WriteStderrMessage(const char* prefix, const char* chars, uint16_t count) {
+  static char line[512];
+  uint16_t n = 0;
+  while (prefix[n] != '\0' && n < sizeof line - 1) {
+    line[n] = prefix[n];
+    ++n;
+  }
+  for (uint16_t i = 0; i < count && n < sizeof line - 1; ++i) line[n++] = chars[i];
+  line[n] = '\0';
+  WriteStderrLine(line);
+}
+
+}  // namespace
+
 RunStatus EndWithLine(const char* prefix, const char* chars, uint16_t count) {
+  if constexpr (kLongNames) {
+    if (UnixForm) {
+      WriteStderrMessage(prefix, chars, count);
+      return kRunEndsWithMessage;
+    }
+  }
   RunStatus status = WriteLine(prefix, chars, count);
   return status != kRunGoesOn ? status : kRunEndsWithMessage;
 }

@@ -23,9 +23,10 @@ inline RunStatus WriteLine(const char* text) {
 // the long-name output calls it; the DOS link drops it).
 RunStatus WriteUnixLine(const char* chars, uint16_t count);
 
-// Writes an error line (as WriteLine) and gives the status that ends the
-// run with it: kRunEndsWithMessage, or kRunOutputFailed when it could not
-// be written. Every stage that stops on bad input ends through here.
+// Writes an error line (as WriteLine; on standard error in the Unix form)
+// and gives the status that ends the run with it: kRunEndsWithMessage, or
+// kRunOutputFailed when it could not be written. Every stage that stops on
+// bad input ends through here.
 RunStatus EndWithLine(const char* prefix, const char* chars, uint16_t count);
 inline RunStatus EndWithLine(const char* text) {
   return EndWithLine(text, "", 0);

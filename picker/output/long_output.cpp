@@ -120,7 +120,10 @@ bool ExpandLongPiece(ShortText<255>& piece, const LongNameParts& parts) {
     if (HasFlag(flags, letters[i])) gInsert.Append(inOrder[i]->Chars, inOrder[i]->Length);
   }
   gLine.Append(piece.Chars, static_cast<uint16_t>(open - 1));
-  if (UnixForm) {
+  if (RawForm) {
+    // Captured by $(...), where the shell reads no quotes back.
+    gLine.Append(gInsert.Chars, gInsert.Length);
+  } else if (UnixForm) {
     AppendShellWord(gInsert.Chars, gInsert.Length, gLine);
   } else {
     AppendBatchWord(gInsert.Chars, gInsert.Length, gLine);
@@ -130,20 +133,42 @@ bool ExpandLongPiece(ShortText<255>& piece, const LongNameParts& parts) {
 }
 
 // A line end inside a name would end the batch line there and make a
-// command of the rest; no quoting helps against it.
-bool HoldsLineEnd(const ShortText<255>& text) {
-  return text.Find('\r') != 0 || text.Find('\n') != 0;
+// command of the rest; no quoting helps against it. Unquoted, in the raw
+// form, it would split one name into two lines.
+template <typename Text>
+bool HoldsLineEnd(const Text& text) {
+  for (uint16_t i = 0; i < text.Length; ++i) {
+    if (text.Chars[i] == '\r' || text.Chars[i] == '\n') return true;
+  }
+  return false;
 }
 
 }  // namespace
 
+RunStatus CheckUnixTemplate() {
+  ShortText<255> piece;
+  uint8_t open;
+  uint8_t close;
+  ShortText<4> flags;
+  TemplateCursor cursor;
+  StartTemplate(cursor);
+  while (TakePiece(cursor, piece)) {
+    // FindBracketPair turns the copy's "+" into blanks: the message shows
+    // the piece as WriteLongCommands would have.
+    if (!FindBracketPair(piece, open, close, flags)) return CommandError(piece);
+  }
+  return kRunGoesOn;
+}
+
 RunStatus WriteLongCommands() {
-  if (!UnixForm && HoldsLineEnd(ChosenName.Name)) {
+  if ((!UnixForm || RawForm) && HoldsLineEnd(ChosenName.Name)) {
     return EndWithLine("Name holds a line end");
   }
   static LongNameParts parts;
   if (!SplitLongName(parts)) return DirTooDeep();
   if (parts.path.Overflowed) return EndWithLine("Path too long");
+  // The directory too, which the raw form writes as it stands.
+  if (RawForm && HoldsLineEnd(parts.path)) return EndWithLine("Name holds a line end");
   ShortText<255> piece;
   TemplateCursor cursor;
   StartTemplate(cursor);

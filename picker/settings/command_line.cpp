@@ -6,6 +6,7 @@
 #include "core/text_routines.h"
 #include "settings/help_text.h"
 #include "settings/picker_options.h"
+#include "table/long_name_switch.h"
 
 namespace {
 
@@ -90,15 +91,40 @@ RunStatus TakeNumbers(ShortText<255>& value, const NumberField* fields, uint8_t 
 
 }  // namespace
 
-RunStatus ParseOption(const ShortText<255>& option) {
-  if (option.Length == 0) return kRunGoesOn;
+namespace {
+
+// The option without its "/" or "-": false when it has no letter and "=".
+bool SplitOption(const ShortText<255>& option, char& letter, ShortText<255>& value) {
   ShortText<255> rest;
   rest.Assign(option);
   if (rest.At(1) == '-' || rest.At(1) == '/') rest.Delete(1, 1);
-  if (rest.Length < 2 || rest.At(2) != '=') return EndWithLine("Missing =", "", 0);
-  char letter = LowerChar(rest.At(1));
-  ShortText<255> value;
+  if (rest.Length < 2 || rest.At(2) != '=') return false;
+  letter = LowerChar(rest.At(1));
   value.Assign(rest.Chars + 2, static_cast<uint16_t>(rest.Length - 2));
+  return true;
+}
+
+// The Unix form sends its messages to standard error, so it must be known
+// before the first option that can fail: the mode letters are read first,
+// the last /m= winning as it does when the options are applied in turn.
+void ReadModeLettersFirst(uint8_t count) {
+  ShortText<255> option;
+  ShortText<255> value;
+  char letter;
+  for (uint16_t i = 2; i <= count; ++i) {
+    option.Assign(ParamStr(static_cast<uint8_t>(i)));
+    if (SplitOption(option, letter, value) && letter == 'm') PickerOptions.ModeLetters.Assign(value);
+  }
+  ReadLongNameModes();
+}
+
+}  // namespace
+
+RunStatus ParseOption(const ShortText<255>& option) {
+  if (option.Length == 0) return kRunGoesOn;
+  char letter;
+  ShortText<255> value;
+  if (!SplitOption(option, letter, value)) return EndWithLine("Missing =", "", 0);
 
   PickerOptionsRecord& s = PickerOptions;
   switch (letter) {
@@ -146,6 +172,7 @@ RunStatus ParseCommandLine() {
   PickerOptionsRecord& s = PickerOptions;
   // Parameter 1 is the mask, whatever it looks like.
   s.FileMask.Assign(ParamStr(1));
+  if constexpr (kLongNames) ReadModeLettersFirst(count);
   ShortText<255> option;
   for (uint16_t i = 2; i <= count; ++i) {
     option.Assign(ParamStr(static_cast<uint8_t>(i)));

@@ -4,8 +4,10 @@
 
 bool LongNameMode = false;
 bool UnixForm = false;
+bool RawForm = false;
 
 void ReadLongNameModes() {
-  UnixForm = kLongNames && PickerOptions.ModeLetters.Find('u') != 0;
+  RawForm = kLongNames && PickerOptions.ModeLetters.Find('r') != 0;
+  UnixForm = RawForm || (kLongNames && PickerOptions.ModeLetters.Find('u') != 0);
   LongNameMode = UnixForm || (kLongNames && PickerOptions.ModeLetters.Find('l') != 0);
 }

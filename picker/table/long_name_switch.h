@@ -26,10 +26,13 @@ typedef int16_t TableIndex;
 typedef ShortText<12> SearchText;
 #endif
 
-// Set from the mode letters before the table is built: "l" or "u" asked for
-// long names, "u" for the Unix form of the output. Always false on DOS.
+// Set from the mode letters as soon as the command line is read: "l" or "u"
+// asked for long names, "u" for the Unix form of the output, "r" for that
+// form with its inserts as they are, unquoted, for a shell's $(...) to
+// capture ("r" implies "u"). Always false on DOS.
 extern bool LongNameMode;
 extern bool UnixForm;
+extern bool RawForm;
 void ReadLongNameModes();
 
 // Whether this run lists long names; a constant false on DOS.

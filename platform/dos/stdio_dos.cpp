@@ -50,6 +50,9 @@ bool WriteStdout(const char* data, uint16_t count) {
   return !gOutputFailed;
 }
 
+// DOS has no pipe whose reader can go away.
+void EndQuietlyOnClosedPipe() {}
+
 void WriteStderrLine(const char* text) {
   WriteHandle(kStderrHandle, text, TextLength(text));
   WriteHandle(kStderrHandle, "\r\n", 2);

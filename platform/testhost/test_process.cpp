@@ -126,6 +126,9 @@ bool FlushStdout() {
   return !gStdoutFailed;
 }
 
+// The test machine's standard output is a string, never a pipe.
+void EndQuietlyOnClosedPipe() {}
+
 void WriteStderrLine(const char* text) {
   gStderr += text;
   gStderr += '\n';

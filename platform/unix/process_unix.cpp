@@ -107,6 +107,13 @@ const char* ParamStr(uint8_t index) {
   return gArgs[index];
 }
 
+// The host's main ignores SIGPIPE so that a closed pipe is a failed write;
+// a filter takes the default back, and the kernel then ends it as it ends
+// cat, with the shell's status 128 + SIGPIPE and no message.
+void EndQuietlyOnClosedPipe() {
+  signal(SIGPIPE, SIG_DFL);
+}
+
 void WriteStderrLine(const char* text) {
   if (unixhost::HoldErrorText(text, strlen(text)) && unixhost::HoldErrorText("\n", 1)) return;
   unixhost::WriteAll(STDERR_FILENO, text, strlen(text));

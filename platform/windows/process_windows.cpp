@@ -132,6 +132,9 @@ void TakeCommandLine() {
 
 }  // namespace winhost
 
+// Windows has no signal for it: a closed pipe stays a failed write.
+void EndQuietlyOnClosedPipe() {}
+
 void WriteStderrLine(const char* text) {
   HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode;

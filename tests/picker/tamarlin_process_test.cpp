@@ -65,9 +65,45 @@ TEST(TamarlinProcess, EveryErrorLineEndsWithThree) {
   }
 }
 
+// The hosted builds answer --help and --version in the first place as their
+// users expect, whatever follows, before any option is read.
+TEST(TamarlinProcess, HelpAndVersionOptionsWriteEnglishAndEndWithZero) {
+  pickertest::TempFolder folder;
+  struct Case {
+    std::vector<std::string> args;
+    std::string first;  // the first line written
+  };
+  const Case cases[] = {
+      {{"--help"}, "Usage: tamarlin mask [/i=name] [/m=letters] [/c=commands]"},
+      {{"--help", "/m=u", "/p=x"}, "Usage: tamarlin mask [/i=name] [/m=letters] [/c=commands]"},
+      {{"--version"}, "tamarlin 1.0"},
+      {{"--version", "--help"}, "tamarlin 1.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " with " + std::to_string(c.args.size() - 1) + " more");
+    RunResult r = RunTamarlin(c.args);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first);
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << "LF line ends on Unix";
+    EXPECT_EQ(r.out.back(), '\n');
+  }
+  // The usage names every mode letter and exit code a script meets, and the
+  // manual; no line is wider than the terminal.
+  RunResult help = RunTamarlin({"--help"});
+  for (const char* needed : {"/m=letters", " r ", " u ", " l ", "0 chosen", "1 nothing chosen",
+                             "3 help or an error", "man tamarlin"}) {
+    EXPECT_NE(help.out.find(needed), std::string::npos) << needed;
+  }
+  size_t start = 0;
+  for (size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << help.out.substr(start, end - start);
+  }
+}
+
 TEST(TamarlinProcess, AFullDiskEndsWithFourAndOneMessage) {
   pickertest::TempFolder folder;
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{}, {"*.*", "/q=1"}}) {
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{{}, {"--help"}, {"*.*", "/q=1"}}) {
     RunResult r = RunTamarlin(args, "/dev/full");
     EXPECT_EQ(r.exitCode, 4);
     ASSERT_FALSE(r.err.empty());

@@ -187,6 +187,80 @@ class TamarlinForShells(unittest.TestCase):
         pane.wait_for_text(r"EXIT=0", "the end of the run")
         self.assertEqual(self.sourced("sh", out, "N")[0], os.path.join(self.folder, "z€z.txt"))
 
+    def capture(self, args, keys):
+        """Runs f=$(tamarlin args) in a shell in a pane, as the manual's
+        capture idiom does, and gives back the exit code, the captured value
+        (its bytes, which $(...) has cut of trailing line ends) and standard
+        error."""
+        result = os.path.join(self.workdir.name, "captured")
+        err = os.path.join(self.workdir.name, "err")
+        command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
+        script = ('f=$(%s 2> %s); code=$?; printf %%s "$f" > %s; echo EXIT=$code; exec sleep 600'
+                  % (command, shlex.quote(err), shlex.quote(result)))
+        pane = Pane(script, self.folder)
+        self.panes.append(pane)
+        pane.wait_for_text(r"┌", "the menu")
+        for key in keys:
+            if key in ("Enter", "Escape", "Down", "Up"):
+                pane.send(key)
+            else:
+                pane.type(key)
+        lines = pane.wait_for_text(r"EXIT=\d+", "the end of the run")
+        code = int([l for l in lines if l.startswith("EXIT=")][0][5:])
+        with open(result, "rb") as f, open(err, "rb") as e:
+            return code, f.read(), e.read()
+
+    def test_raw_form_gives_the_path_as_it_is_to_a_capture(self):
+        # The value is the path itself: no quotes to take off, nothing run.
+        names = [("a'b.tex", "a'"), ("$(touch PWNED).tex", "$"), ("my thesis.tex", "my"),
+                 ("`touch PWNED` & echo.tex", "`"), ("café.tex", "caf")]
+        self.add_files(self.folder, *[name for name, _ in names])
+        for name, prefix in names:
+            with self.subTest(name=name):
+                code, value, err = self.capture(["*.tex", "/m=ur", "/c=[dpne]"], [prefix, "Enter"])
+                self.assertEqual((code, err), (0, b""))
+                self.assertEqual(value, os.path.join(self.folder, name).encode())
+                self.assertTrue(os.path.exists(value))
+        self.assertNotIn("PWNED", os.listdir(self.folder))
+
+    def test_raw_form_refuses_a_name_holding_a_line_end(self):
+        # Unquoted, one name would come back as two lines.
+        self.add_files(self.folder, "new\nline.tex")
+        code, value, err = self.capture(["*.tex", "/m=ur", "/c=[dpne]"], ["new", "Enter"])
+        self.assertEqual((code, value, err), (3, b"", b"Name holds a line end\n"))
+
+    def test_unix_form_messages_go_to_standard_error_before_any_screen(self):
+        # Run without a terminal at all: an error found only once the screen
+        # was wanted would end with 2 ("no terminal") instead of its own line.
+        self.add_files(self.folder, "a.tex")
+        cases = [
+            (["*.tex", "/m=u", "/c=echo+[dpne];echo+[n"], b"Error in command: echo [n\n"),
+            (["*.tex", "/m=ur", "/c=]x["], b"Error in command: ]x[\n"),
+            # The mode letters are read before the options that fail.
+            (["*.tex", "/p=1;x", "/m=u"], b"Invalid number: x\n"),
+            (["*.tex", "/z=1", "-m=ru"], b"Unrecognized Parm z\n"),
+            (["*.tex", "/m=u", "/p5"], b"Missing =\n"),
+        ]
+        for args, line in cases:
+            with self.subTest(args=args):
+                result = subprocess.run([PROGRAM] + args, cwd=self.folder, capture_output=True,
+                                        stdin=subprocess.DEVNULL, start_new_session=True,
+                                        env=dict(os.environ, TERM="screen"))
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (3, b"", line))
+        # Without a terminal a good run's message is on standard error too;
+        # the DOS form's errors stay on standard output.
+        result = subprocess.run([PROGRAM, "*.tex", "/m=u", "/c=[dpne]"], cwd=self.folder,
+                                capture_output=True, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+        self.assertEqual((result.returncode, result.stdout), (2, b""))
+        self.assertIn(b"no terminal", result.stderr)
+        for mode in ("/m=l", "/m=s"):
+            result = subprocess.run([PROGRAM, "*.tex", mode, "/p=1;x"], cwd=self.folder,
+                                    capture_output=True, stdin=subprocess.DEVNULL,
+                                    start_new_session=True)
+            self.assertEqual((result.returncode, result.stdout, result.stderr),
+                             (3, b"Invalid number: x\r\n", b""))
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))

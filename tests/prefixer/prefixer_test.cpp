@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -196,13 +198,13 @@ TEST_P(PrefixerTest, FailedReadEndsWithCode2) {
 
 // Output that cannot be written is an error, whether the failure comes while
 // copying (a large file) or only when the last output is flushed (a small
-// one), on a full device, a pipe that nobody reads, or a standard output
-// closed at the start (>&-), which the input file must never stand in for.
+// one), on a full device or a standard output closed at the start (>&-),
+// which the input file must never stand in for.
 TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
   std::string big;
   for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + " 100%\n";
   const std::string inputs[] = {"", "a\n", big};
-  for (const char* sink : {"/dev/full", "closed pipe", "closed"}) {
+  for (const char* sink : {"/dev/full", "closed"}) {
     for (const std::string& input : inputs) {
       for (const char* prefix : {"P", (const char*)nullptr}) {
         SCOPED_TRACE(std::string(sink) + ", input size " + std::to_string(input.size()) +
@@ -210,13 +212,7 @@ TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
         std::vector<std::string> args = {InputFile(input)};
         if (prefix) args.push_back(prefix);
         RunResult r;
-        if (std::string(sink) == "closed pipe") {
-          int fds[2];
-          ASSERT_EQ(pipe(fds), 0);
-          close(fds[0]);
-          r = Run(args, "", fds[1]);
-          close(fds[1]);
-        } else if (std::string(sink) == "closed") {
+        if (std::string(sink) == "closed") {
           r = Run(args, "", -1, true);
         } else {
           r = Run(args, sink);
@@ -226,6 +222,59 @@ TEST_P(PrefixerTest, FailedWriteEndsWithCode2) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
       }
     }
+  }
+}
+
+// A pipe whose reader has gone (`prefixer big.txt echo | head -2`) ends the
+// filter as it ends cat: by SIGPIPE, with nothing on standard error, whether
+// the reader left before the first write or after reading a part, and also
+// for an empty file (its one CR LF meets the closed pipe).
+TEST_P(PrefixerTest, ClosedPipeEndsQuietlyAsCatDoes) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + "\n";
+  struct PipeCase {
+    const char* what;
+    std::string input;
+    size_t readFirst;  // bytes the reader takes before it goes
+    int exitCode;
+  };
+  const PipeCase cases[] = {
+      {"reader gone at once, big file", big, 0, 1000 + SIGPIPE},
+      {"reader gone at once, one line", "a\n", 0, 1000 + SIGPIPE},
+      {"reader takes a part, then goes", big, 100, 1000 + SIGPIPE},
+      {"empty file", "", 0, 1000 + SIGPIPE},
+  };
+  for (const PipeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    if (c.readFirst == 0) close(fds[0]);
+    // A reader that takes a part runs beside the filter; the filter's
+    // writes after it has gone find the pipe closed.
+    RunResult r;
+    if (c.readFirst == 0) {
+      r = Run({InputFile(c.input), "echo"}, "", fds[1]);
+    } else {
+      pid_t reader = fork();
+      ASSERT_GE(reader, 0);
+      if (reader == 0) {
+        close(fds[1]);
+        char part[4096];
+        size_t got = 0;
+        while (got < c.readFirst) {
+          ssize_t n = read(fds[0], part, sizeof part < c.readFirst - got ? sizeof part : c.readFirst - got);
+          if (n <= 0) break;
+          got += static_cast<size_t>(n);
+        }
+        _exit(0);
+      }
+      close(fds[0]);
+      r = Run({InputFile(c.input), "echo"}, "", fds[1]);
+      waitpid(reader, nullptr, 0);
+    }
+    close(fds[1]);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    EXPECT_EQ(r.err, "");
   }
 }
 

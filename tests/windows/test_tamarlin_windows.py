@@ -139,6 +139,26 @@ class TamarlinInCmd(WinePaneTest):
         self.assertTrue(help_text.endswith(b"\r\n"))
         self.assertNotIn(b"\n", help_text.replace(b"\r\n", b""))
 
+    def test_help_options_write_the_english_usage_and_end_with_0(self):
+        # --help, /? (cmd.exe's own way) and --version, each in the first
+        # place; CR LF as Windows text files end their lines.
+        cases = [("--help", b"Usage: tamarlin mask"), ("/?", b"Usage: tamarlin mask"),
+                 ("--version", b"tamarlin 1.0\r\n")]
+        lines = ["@echo off"]
+        for i, (option, _) in enumerate(cases):
+            lines += [self.tamarlin() + " %s /m=u > out%d.txt" % (option, i),
+                      ">code%d.txt echo %%errorlevel%%" % i]
+        pane = self.start_batch(lines)
+        self.wait_for_end(pane)
+        for i, (option, start) in enumerate(cases):
+            with self.subTest(option=option):
+                self.assertEqual(self.read("code%d.txt" % i), b"0\r\n")
+                text = self.read("out%d.txt" % i)
+                self.assertTrue(text.startswith(start), text)
+                self.assertTrue(text.endswith(b"\r\n"))
+                self.assertNotIn(b"\n", text.replace(b"\r\n", b""))
+        self.assertIn(b"tamarlin.doc", self.read("out0.txt"))
+
     def test_unredirected_command_lines_stay_on_the_screen(self):
         self.add_files("alpha.tex", "beta.tex")
         pane = self.start_batch([

@@ -52,6 +52,12 @@ void EndRun(uint8_t code);  // sets RunEndCode (the first code wins)
 bool WriteStdout(const char* data, uint16_t count);
 bool WriteStdoutText(const char* text);  // NUL-terminated
 bool FlushStdout();
+// Called by a filter before it writes: where the host has such an ending
+// (Unix), standard output into a pipe whose reader has gone (`prefixer
+// big.txt | head -2`) then ends the process at once and quietly, by the
+// signal that ends cat there, instead of being a failed write. Elsewhere a
+// closed pipe stays a failed write.
+void EndQuietlyOnClosedPipe();
 // One line on standard error (a line end is added). Used for host failures
 // that the DOS programs never reported, so that batch files are unaffected.
 void WriteStderrLine(const char* text);

@@ -34,6 +34,7 @@ struct OutputCase {
   std::string commands;
   std::string output;  // {dir}: the host directory; {dos}: FullCurrentDir and "\"
   RunStatus status;
+  std::string error = "";  // standard error
 };
 
 void RunOutputCases(const std::string& mode, const std::vector<OutputCase>& cases) {
@@ -56,6 +57,7 @@ void RunOutputCases(const std::string& mode, const std::vector<OutputCase>& case
     }
     EXPECT_EQ(WriteLongCommands(), c.status);
     EXPECT_EQ(testmachine::Stdout(), expected);
+    EXPECT_EQ(testmachine::Stderr(), c.error);
   }
 }
 
@@ -85,9 +87,41 @@ TEST(LongOutput, UnixFormQuotesEveryInsertAShellWouldSplitOrRun) {
           {"sub/x.tex", false, "[dp]", "{dir}/sub/\n", kOk},
           {"/etc/x.tex", false, "[dp];[ne]", "/etc/\nx.tex\n", kOk},
           {"back\\slash.tex", false, "[dpn]", "'{dir}/back\\slash'\n", kOk},
-          // Errors stay DOS lines.
-          {"x.tex", true, "a;echo+[n", "a\nError in command: echo [n\r\n", kEnds},
+          // Standard output is the script's: the error goes to standard error.
+          {"x.tex", true, "a;echo+[n", "a\n", kEnds, "Error in command: echo [n\n"},
       });
+}
+
+// "r": the Unix form's lines with every insert as it is, for $(...); a line
+// end, which would make two names of one, is refused before anything is
+// written, in the name as in the directory.
+TEST(LongOutput, RawFormWritesInsertsUnquoted) {
+  TempFolder folder;
+  RunOutputCases(
+      "/m=ur",
+      {
+          {"my thesis.tex", true, "[dpne]", "{dir}/my thesis.tex\n", kOk},
+          {"a'b $(x) `y`;z.tex", true, "[]", "a'b $(x) `y`;z.tex\n", kOk},
+          {"100%.tex", true, "[n];[e]", "100%\n.tex\n", kOk},
+          {"sub dir/x y.tex", false, "[p]", "{dir}/sub dir/\n", kOk},
+          {"new\nline.tex", true, "a;[]", "", kEnds, "Name holds a line end\n"},
+          {"cr\r.tex", true, "[]", "", kEnds, "Name holds a line end\n"},
+      });
+  // "r" alone is the Unix form too.
+  RunOutputCases("/m=r", {{"x y.tex", true, "[dpne]", "{dir}/x y.tex\n", kOk}});
+}
+
+TEST(LongOutput, RawFormRefusesADirectoryHoldingALineEnd) {
+  TempFolder folder;
+  folder.AddFolder("two\nlines");
+  folder.AddFile("two\nlines/x.tex");
+  BuildWith({"/m=ur", "/c=echo;[dpne]"}, "two\nlines/*.tex");
+  ASSERT_EQ(FileCount, 1);
+  ChosenName.Name.Assign("x.tex");
+  ChosenName.FromTable = true;
+  EXPECT_EQ(WriteLongCommands(), kRunEndsWithMessage);
+  EXPECT_EQ(testmachine::Stdout(), "");
+  EXPECT_EQ(testmachine::Stderr(), "Name holds a line end\n");
 }
 
 TEST(LongOutput, DosFormQuotesWhatABatchFileWouldMisread) {
@@ -171,7 +205,8 @@ TEST(LongOutput, ADirectoryThatCannotBeWrittenWholeWritesNothingOfTheLine) {
   LongTableDir[0] = '\0';  // as when the directory did not fit
   PickerOptions.CommandTemplate.Assign("MAIN=[dpne]");
   EXPECT_EQ(WriteLongCommands(), kRunEndsWithMessage);
-  EXPECT_EQ(testmachine::Stdout(), "Path too long\r\n");
+  EXPECT_EQ(testmachine::Stdout(), "");
+  EXPECT_EQ(testmachine::Stderr(), "Path too long\n");
 }
 
 }  // namespace
