@@ -9,4 +9,10 @@
 // the DOS form (batch_output.h), whose rules and errors hold for all.
 RunStatus WriteCommands();
 
+// Once the table is built and before any screen opens: a template that
+// inserts [d] or [p] ends the run here (kRunDirTooDeep) when a folder the
+// choice could lie in cannot be written, so that nobody chooses for
+// nothing; without them no folder is needed and none is looked at.
+RunStatus PrepareCommands();
+
 #endif

@@ -59,10 +59,10 @@ inline bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close
   return true;
 }
 
-// The chosen name lies in a current directory that has no DOS form: one
-// line on standard error, and the status that ends the run.
+// The chosen name would lie in a folder that has no path in the form the
+// run writes: one line on standard error, and the status that ends the run.
 inline RunStatus DirTooDeep() {
-  WriteStderrLine("tamarlin: the current directory is too deep for a DOS path");
+  WriteStderrLine("tamarlin: the folder is too deep for a DOS path");
   return kRunDirTooDeep;
 }
 
