@@ -151,8 +151,9 @@ uint16_t FullDirOf(const char* folder, char* out, uint16_t bareSize) {
   bool hasDrive = folder[0] != '\0' && folder[1] == ':';
   wchar_t dir[kWidePath];
   if (folder[hasDrive ? 2 : 0] == '\0') {
-    wchar_t letter = hasDrive ? static_cast<wchar_t>(towupper(static_cast<wchar_t>(folder[0])))
-                              : static_cast<wchar_t>(L'A' + CurrentDrive());
+    char typed = folder[0] >= 'a' && folder[0] <= 'z' ? static_cast<char>(folder[0] - 'a' + 'A')
+                                                       : folder[0];
+    wchar_t letter = hasDrive ? static_cast<wchar_t>(typed) : static_cast<wchar_t>(L'A' + CurrentDrive());
     if (letter < L'A' || letter > L'Z' || !DirOfDrive(letter, dir)) return kDosInvalidDrive;
   } else {
     wchar_t typed[kWidePath];
