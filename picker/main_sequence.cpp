@@ -24,15 +24,16 @@ RunStatus ChooseName() {
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);
     if (status != kRunGoesOn) return status;
     if (key == kKeyEnter) {
-      // Only the long names' output asks where the name came from.
-      if constexpr (kLongNames) ChosenName.FromTable = EditChoseFromMenu();
+      // A name from the menu lies in the mask's folder, typed text where it
+      // says or in the current directory.
+      ChosenName.FromTable = EditChoseFromMenu();
       NameOfEdit(text, ChosenName.FromTable, ChosenName.Name);
     }
   } else {
     RunStatus status = RunMenu(key);
     if (status != kRunGoesOn) return status;
     if (key == kKeyEnter && FileCount > 0) {
-      if constexpr (kLongNames) ChosenName.FromTable = true;
+      ChosenName.FromTable = true;
       NameOfEntry(CurrentIndex, ChosenName.Name);
     }
   }
@@ -46,7 +47,8 @@ int RunPicker() {
   SetDefaults();
   RunStatus status = ParseCommandLine();
   if (status == kRunGoesOn) status = CheckTemplateFirst();
-  if (status == kRunGoesOn) status = BuildNameTable(PickerOptions.FileMask);
+  if (status == kRunGoesOn) status = BuildNameTable();
+  if (status == kRunGoesOn) status = PrepareCommands();
   if (status == kRunGoesOn) status = ChooseName();
   if (status != kRunGoesOn) return status;
   // A run ended from inside a key loop (Ctrl-Break) writes no commands.

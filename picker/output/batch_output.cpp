@@ -8,6 +8,9 @@
 #include "core/text_routines.h"
 #include "output/batch_insert.h"
 #include "output/command_pieces.h"
+#include "output/mask_folder.h"
+#include "settings/picker_options.h"
+#include "table/file_table.h"
 
 namespace {
 
@@ -19,8 +22,22 @@ struct NameParts {
   ShortText<4> ext;
 };
 
-// False when the name lies in the current directory and that directory has
-// no DOS form: any drive and path given for it would name another file.
+// The folder of a name that names none of its own, made full as
+// FullCurrentDir makes the current directory: the mask's for a name from the
+// menu, the current directory for typed text. False when it has no DOS
+// path: any drive and path given for it would name another file.
+bool FolderOfChoice(bool fromTable, char* out /* kFullDirSize */) {
+  char folder[80];
+  folder[0] = '\0';
+  if (fromTable) {
+    PickerOptions.FileMask.CopyToCString(folder);
+    CutToMaskFolder(folder);
+  }
+  return FullDirOf(folder, out, kBareDirSize) == 0;
+}
+
+// False when the name's folder has no DOS path (see FolderOfChoice); the
+// drive and path are then empty, the name and extension still there.
 bool SplitSelectedName(NameParts& parts) {
   // At most 79 characters in the DOS form (see NameOfEditedText).
   char selected[256];
@@ -32,13 +49,16 @@ bool SplitSelectedName(NameParts& parts) {
 
   ShortText<67> dir;
   dir.Assign(dirText);
+  bool folderFound = true;
   if (dir.Length == 0) {
-    // A name from the menu never holds a directory: it lies in the current
-    // one. At the root this gives two backslashes, as it always has.
-    char current[kFullDirSize];
-    if (FullCurrentDir(0, current) != 0) return false;
-    dir.Assign(current);
-    dir.Append('\\');
+    // A name from the menu never holds a directory: it lies in the mask's.
+    // At the root this gives two backslashes, as it always has.
+    char folder[kFullDirSize];
+    folderFound = FolderOfChoice(ChosenName.FromTable, folder);
+    if (folderFound) {
+      dir.Assign(folder);
+      dir.Append('\\');
+    }
   }
   parts.drive.Assign(dir);
   parts.path.Clear();
@@ -49,7 +69,7 @@ bool SplitSelectedName(NameParts& parts) {
     if (*c != ' ') parts.name.Append(*c);
   }
   parts.ext.Assign(extText);
-  return true;
+  return folderFound;
 }
 
 // The insert for the flag letters, in the fixed order drive, path, name,
@@ -81,9 +101,16 @@ bool ExpandPiece(ShortText<255>& piece, const NameParts& parts) {
 
 }  // namespace
 
-RunStatus WriteBatchCommands() {
+RunStatus PrepareBatchCommands() {
+  char folder[kFullDirSize];
+  if (FileCount > 0 && !FolderOfChoice(true, folder)) return DirTooDeep();
+  if (PickerOptions.EditTop != 0 && !FolderOfChoice(false, folder)) return DirTooDeep();
+  return kRunGoesOn;
+}
+
+RunStatus WriteBatchCommands(bool folderNeeded) {
   NameParts parts;
-  if (!SplitSelectedName(parts)) return DirTooDeep();
+  if (!SplitSelectedName(parts) && folderNeeded) return DirTooDeep();
   ShortText<255> piece;
   TemplateCursor cursor;
   StartTemplate(cursor);

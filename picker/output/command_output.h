@@ -21,4 +21,10 @@ inline RunStatus CheckTemplateFirst() {
   return kRunGoesOn;
 }
 
+// Once the table is built and before any screen opens: a template that
+// inserts [d] or [p] ends the run here (kRunDirTooDeep) when a folder the
+// choice could lie in cannot be written, so that nobody chooses for
+// nothing; without them no folder is needed and none is looked at.
+RunStatus PrepareCommands();
+
 #endif

@@ -7,8 +7,11 @@
 #include "core/line_text.h"
 #include "core/text_output.h"
 #include "output/command_pieces.h"
+#include "output/mask_folder.h"
+#include "settings/command_line.h"
 #include "output/shell_quoting.h"
 #include "settings/picker_options.h"
+#include "table/file_table.h"
 #include "table/long_name_switch.h"
 #include "table/long_name_table.h"
 
@@ -59,15 +62,35 @@ void UnixDirectory(const ShortText<255>& typed, uint8_t typedEnd, PartText& path
   }
 }
 
-// The DOS form's drive and path, as WriteCommands makes them: the current
-// directory when the text names none. False when that has no DOS form.
+// The DOS form's folder of a name that names none of its own, made full
+// as FullCurrentDir makes the current directory but as long as the host's
+// paths may be: the mask's for a name from the menu, the current directory
+// for typed text. False when it cannot be had whole.
+bool LongFolderOfChoice(bool fromTable, char* out /* kHostPathSize */) {
+  static char folder[kHostPathSize];
+  folder[0] = '\0';
+  if (fromTable) {
+    const char* mask = WholeMask();
+    uint16_t length = 0;
+    for (; mask[length] != '\0'; ++length) {
+      if (length + 1 >= kHostPathSize) return false;
+      folder[length] = mask[length];
+    }
+    folder[length] = '\0';
+    CutToMaskFolder(folder);
+  }
+  return FullDirOf(folder, out, kHostPathSize - 3) == 0;
+}
+
+// The DOS form's drive and path: the folder of the choice when the text
+// names none (see LongFolderOfChoice). False when that cannot be had.
 bool DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& parts) {
   PartText dir;
   dir.Clear();
   if (typedEnd == 0) {
-    char current[kFullDirSize];
-    if (FullCurrentDir(0, current) != 0) return false;
-    AppendCString(dir, current);
+    static char folder[kHostPathSize];
+    if (!LongFolderOfChoice(ChosenName.FromTable, folder)) return false;
+    AppendCString(dir, folder);
     dir.Append('\\');
   } else {
     dir.Append(typed.Chars, typedEnd);
@@ -78,7 +101,8 @@ bool DosDirectory(const ShortText<255>& typed, uint8_t typedEnd, LongNameParts& 
   return true;
 }
 
-// False when the DOS form's current directory has no DOS form.
+// False when the DOS form's folder cannot be had; the drive and path are
+// then empty, the name and extension still there.
 bool SplitLongName(LongNameParts& parts) {
   const ShortText<255>& chosen = ChosenName.Name;
   parts.drive.Clear();
@@ -86,17 +110,18 @@ bool SplitLongName(LongNameParts& parts) {
   parts.name.Clear();
   parts.ext.Clear();
   uint8_t dirEnd = ChosenName.FromTable ? 0 : DirectoryEnd(chosen);
+  bool folderFound = true;
   if (UnixForm) {
     UnixDirectory(chosen, dirEnd, parts.path);
-  } else if (!DosDirectory(chosen, dirEnd, parts)) {
-    return false;
+  } else {
+    folderFound = DosDirectory(chosen, dirEnd, parts);
   }
   const char* file = chosen.Chars + dirEnd;
   uint8_t fileLength = static_cast<uint8_t>(chosen.Length - dirEnd);
   uint8_t dot = ExtensionStart(file, fileLength);
   parts.name.Append(file, dot);
   parts.ext.Append(file + dot, static_cast<uint16_t>(fileLength - dot));
-  return true;
+  return folderFound;
 }
 
 PartText gInsert;
@@ -160,15 +185,26 @@ RunStatus CheckUnixTemplate() {
   return kRunGoesOn;
 }
 
-RunStatus WriteLongCommands() {
+RunStatus PrepareLongCommands() {
+  // The Unix form names any folder.
+  if (UnixForm) return kRunGoesOn;
+  static char folder[kHostPathSize];
+  if (FileCount > 0 && !LongFolderOfChoice(true, folder)) return DirTooDeep();
+  if (PickerOptions.EditTop != 0 && !LongFolderOfChoice(false, folder)) return DirTooDeep();
+  return kRunGoesOn;
+}
+
+RunStatus WriteLongCommands(bool folderNeeded) {
   if ((!UnixForm || RawForm) && HoldsLineEnd(ChosenName.Name)) {
     return EndWithLine("Name holds a line end");
   }
   static LongNameParts parts;
-  if (!SplitLongName(parts)) return DirTooDeep();
-  if (parts.path.Overflowed) return EndWithLine("Path too long");
+  if (!SplitLongName(parts) && folderNeeded) return DirTooDeep();
+  if (parts.path.Overflowed && folderNeeded) return EndWithLine("Path too long");
   // The directory too, which the raw form writes as it stands.
-  if (RawForm && HoldsLineEnd(parts.path)) return EndWithLine("Name holds a line end");
+  if (folderNeeded && RawForm && HoldsLineEnd(parts.path)) {
+    return EndWithLine("Name holds a line end");
+  }
   ShortText<255> piece;
   TemplateCursor cursor;
   StartTemplate(cursor);

@@ -13,10 +13,18 @@
 // Writes one line per piece of the command template for the chosen name; a bad
 // piece ends the run as it does in the DOS form. A line that cannot be
 // written whole (a directory of more than 4095 bytes) ends the run with an
-// error line too, before anything of it is written. In the DOS form a name
-// in a current directory that has no DOS form writes nothing and ends the
-// run, as WriteBatchCommands does.
-RunStatus WriteLongCommands();
+// error line too, before anything of it is written. A name from the menu
+// lies in the mask's folder. In the DOS form the folder is made full as
+// FullCurrentDir makes the current directory, as long as the host's paths
+// may be; a name whose folder cannot be had so writes nothing and ends the
+// run when the template inserts [d] or [p] (folderNeeded), as
+// WriteBatchCommands does.
+RunStatus WriteLongCommands(bool folderNeeded);
+
+// Before any screen opens, for a template that inserts [d] or [p]: in the
+// DOS form, ends the run as PrepareBatchCommands does when a folder a choice
+// could lie in cannot be had; the Unix form names any folder.
+RunStatus PrepareLongCommands();
 
 // The Unix form checks the whole template once, before any screen opens:
 // a script learns of a bad piece before its user is asked to choose.

@@ -4,6 +4,8 @@
 
 #include <stdint.h>
 
+#include <platform/process.h>
+
 #include "core/run_status.h"
 #include "core/short_text.h"
 
@@ -11,6 +13,13 @@
 // help text; on a bad option it writes one error line. Both end the run
 // (kRunEndsWithMessage); a failed write gives kRunOutputFailed.
 RunStatus ParseCommandLine();
+
+// Parameter 1 whole, the mask as the host gave it. FileMask holds its first
+// 79 characters, the longest DOS path and name; the long-name forms take
+// the mask whole, as long as the host's paths may be.
+inline const char* WholeMask() {
+  return ParamStr(1);
+}
 
 // Applies one parameter of the form [/ or -]letter=value.
 RunStatus ParseOption(const ShortText<255>& option);

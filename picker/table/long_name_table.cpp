@@ -174,7 +174,7 @@ uint8_t ExtensionStart(const char* chars, uint8_t length) {
   return length;
 }
 
-RunStatus BuildLongNameTable(const ShortText<79>& mask) {
+RunStatus BuildLongNameTable(const char* mask) {
   // The blocks are taken here and never given back; a program builds its
   // table once, a test more often, on a fresh heap each time.
   gArena.Forget();
@@ -185,10 +185,8 @@ RunStatus BuildLongNameTable(const ShortText<79>& mask) {
   FileCount = 0;
   CurrentIndex = 1;
   LongTableDir[0] = '\0';
-  char searchMask[80];
-  mask.CopyToCString(searchMask);
   LongNameSearch search;
-  if (StartLongNameSearch(searchMask, search) == 0) {
+  if (StartLongNameSearch(mask, search) == 0) {
     const char* dir = LongSearchDirectory(search);
     size_t dirLength = strlen(dir);
     if (dirLength < sizeof LongTableDir) memcpy(LongTableDir, dir, dirLength + 1);

@@ -27,12 +27,13 @@ struct LongName {
 };
 LongName LongEntry(TableIndex k);
 
-// Fills the table with every name a long-name search with mask finds (the
+// Fills the table with every name a long-name search with mask (of any
+// length the host's paths may have) finds (the
 // heap-overflow error when memory runs out first, never a part of them),
 // sorts it unless ModeLetters holds "s" or "S" (ASCII letters folded, ties
 // in byte order) and makes current the first entry that starts with
 // /i (whole, not cut to 8 characters), ignoring case.
-RunStatus BuildLongNameTable(const ShortText<79>& mask);
+RunStatus BuildLongNameTable(const char* mask);
 
 // Case ignored for ASCII letters; equal names then in byte order.
 bool LongNameLess(LongName a, LongName b);

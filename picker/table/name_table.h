@@ -13,6 +13,7 @@
 #include "core/run_status.h"
 #include "core/short_text.h"
 #include "core/text_routines.h"
+#include "settings/command_line.h"
 #include "settings/picker_options.h"
 #include "table/cell_origins.h"
 #include "table/file_table.h"
@@ -22,13 +23,14 @@
 #include "table/name_cells.h"
 
 // Reads the mode letters and builds the table they ask for (see
-// BuildFileTable and BuildLongNameTable).
-inline RunStatus BuildNameTable(const ShortText<79>& mask) {
+// BuildFileTable and BuildLongNameTable): the 8.3 table over the mask's
+// first 79 characters, long names over the mask whole.
+inline RunStatus BuildNameTable() {
   if constexpr (kLongNames) {
     ReadLongNameModes();
-    if (LongNameMode) return BuildLongNameTable(mask);
+    if (LongNameMode) return BuildLongNameTable(WholeMask());
   }
-  return BuildFileTable(mask);
+  return BuildFileTable(PickerOptions.FileMask);
 }
 
 // Appends entry k as the menu's name column shows it, filled with blanks or

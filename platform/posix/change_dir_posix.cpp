@@ -139,3 +139,23 @@ uint8_t CurrentDrive() {
 // The host has the one drive; selecting another leaves C: current, as DOS
 // leaves the drive unchanged when it has no such drive.
 void SelectDrive(uint8_t) {}
+
+// The folder is walked as a typed path is, links followed as cd follows
+// them, without changing the current directory.
+uint16_t FullDirOf(const char* folder, char* out, uint16_t bareSize) {
+  out[0] = '\0';
+  const char* path = folder;
+  if (!posixfiles::StripDrive(path)) return posixfiles::kDosInvalidDrive;
+  const std::string& here = CurrentDir();
+  std::string dir = here;
+  if (path[0] != '\0') {
+    const std::string start = posixfiles::IsSeparator(path[0]) ? std::string("/") : here;
+    if (start.empty() || !posixfiles::ResolveDirPath(start, path, dir)) return kDosPathNotFound;
+  }
+  if (dir.empty()) return kDosPathNotFound;
+  memcpy(out, "C:\\", 4);
+  const std::string bare = posixfiles::BareDosForm(dir);
+  if (bare.size() + 1 > bareSize) return kDosPathNotFound;
+  memcpy(out + 3, bare.c_str(), bare.size() + 1);
+  return 0;
+}

@@ -142,3 +142,36 @@ uint16_t LongBareCurrentDir(char* out, uint16_t size) {
   }
   return 0;
 }
+
+// Windows makes the folder full itself (each drive's own current directory
+// through its "=X:" variable, as cmd.exe keeps them); the path below the
+// root is its DOS form, as BareCurrentDir gives the current directory's.
+uint16_t FullDirOf(const char* folder, char* out, uint16_t bareSize) {
+  out[0] = '\0';
+  bool hasDrive = folder[0] != '\0' && folder[1] == ':';
+  wchar_t dir[kWidePath];
+  if (folder[hasDrive ? 2 : 0] == '\0') {
+    char typed = folder[0] >= 'a' && folder[0] <= 'z' ? static_cast<char>(folder[0] - 'a' + 'A')
+                                                       : folder[0];
+    wchar_t letter = hasDrive ? static_cast<wchar_t>(typed) : static_cast<wchar_t>(L'A' + CurrentDrive());
+    if (letter < L'A' || letter > L'Z' || !DirOfDrive(letter, dir)) return kDosInvalidDrive;
+  } else {
+    wchar_t typed[kWidePath];
+    if (!winhost::WideFromDos(folder, typed, kWidePath)) return kDosPathNotFound;
+    DWORD length = GetFullPathNameW(typed, kWidePath, dir, nullptr);
+    if (length == 0 || length >= kWidePath) return kDosPathNotFound;
+    DWORD attributes = GetFileAttributesW(dir);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return StatusOf(GetLastError());
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return kDosPathNotFound;
+  }
+  if (dir[1] != L':') return kDosPathNotFound;
+  out[0] = static_cast<char>(towupper(dir[0]));
+  out[1] = ':';
+  out[2] = '\\';
+  out[3] = '\0';
+  if (!DosFormBelowRoot(dir, out + 3, bareSize)) {
+    out[3] = '\0';
+    return kDosPathNotFound;
+  }
+  return 0;
+}

@@ -119,6 +119,56 @@ class TamarlinBatchTest(ScenarioTest):
         self.assertEqual((self.result.c_dir / "OUT.TXT").read_bytes(), b"a%b%c.tex\r\n")
 
 
+class TamarlinMaskFolderTest(ScenarioTest):
+    """A name chosen from the menu lies in the mask's folder: [d] and [p]
+    name it as DOS names the current directory there, whatever folder the
+    batch file runs in; typed text without a folder stays in the current
+    directory, and the current directories are as they were afterwards."""
+
+    ECHO = "/c=echo+[dpne]"
+    # (what, setup, command, keys, the line written)
+    RUNS = [
+        ("an absolute mask from another folder", ["cd DATA"],
+         "tamarlin C:\\WORK\\THESIS\\*.TEX " + ECHO, ("Enter",),
+         b"echo C:\\WORK\\THESIS\\appendix.tex"),
+        ("a relative mask with ..", ["cd DATA"],
+         "tamarlin ..\\work\\thesis\\*.tex " + ECHO, ("End", "Enter"),
+         b"echo C:\\WORK\\THESIS\\main.tex"),
+        ("a mask on another drive", ["cd DATA"],
+         "tamarlin D:\\FONTS\\*.TFM " + ECHO, ("Enter",), b"echo D:\\FONTS\\x.tfm"),
+        ("no folder: the current directory", ["cd DATA"],
+         "tamarlin *.TEX " + ECHO, ("Enter",), b"echo C:\\DATA\\appendix.tex"),
+        ("typed text: the current directory", ["cd DATA"],
+         "tamarlin C:\\WORK\\THESIS\\*.TEX /e=1;5 " + ECHO, ("X.TEX", "Enter"),
+         b"echo C:\\DATA\\X.TEX"),
+    ]
+
+    @classmethod
+    def scenario(cls):
+        cases = [Case(command, keys=keys(*typed), setup=setup,
+                      after=[f"dosprobe cwd 0 > h:\\cwd{i}.txt", f"dosprobe cwd 4 > h:\\dcwd{i}.txt"])
+                 for i, (_, setup, command, typed, _) in enumerate(cls.RUNS)]
+        return Scenario(
+            programs=[program("picker/tamarlin.com"), program("tests/dos/dosprobe.com")],
+            # DATA holds an APPENDIX.TEX too: the wrong folder would name it.
+            c_files={"WORK/THESIS/APPENDIX.TEX": b"a", "WORK/THESIS/MAIN.TEX": b"m",
+                     "DATA/NOTES.TEX": b"n", "DATA/APPENDIX.TEX": b"other"},
+            d_files={"FONTS/X.TFM": b""},
+            cases=cases)
+
+    def test_the_chosen_name_lies_in_the_masks_folder(self):
+        for i, (what, _, _, _, line) in enumerate(self.RUNS):
+            with self.subTest(what):
+                case = self.result.cases[i]
+                self.assertEqual(case.exit_code, 0)
+                self.assertEqual(case.stdout, line + b"\r\n")
+                # FullCurrentDir|BareCurrentDir|status, as before the run.
+                self.assertTrue((self.result.h_dir / f"CWD{i}.TXT").read_bytes()
+                                .startswith(b"C:\\DATA|DATA|0"))
+                self.assertTrue((self.result.h_dir / f"DCWD{i}.TXT").read_bytes()
+                                .startswith(b"D:\\||0"))
+
+
 class TamarlinOnCgaTest(ScenarioTest):
     """Without EGA or VGA the window layer waits for the retrace before each
     video memory access; the menu must still come and go."""

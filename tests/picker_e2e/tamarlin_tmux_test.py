@@ -287,20 +287,18 @@ class TamarlinInTerminal(PanesInFolderTest):
         self.assert_ended(pane, 1, alternate_screen=False)
 
     def test_a_directory_deeper_than_a_dos_path_is_never_named(self):
-        # No drive and path could name the chosen file: nothing is written,
-        # the reason stands on the person's screen afterwards, and the exit
-        # code is one of its own.
+        # No drive and path could name the chosen file: the run ends before
+        # the menu opens (no key is typed), nothing is written, the reason
+        # stands on the person's screen afterwards, and the exit code is one
+        # of its own.
         deep = os.path.join(self.folder, "d" * 70)
         os.mkdir(deep)
         with open(os.path.join(deep, "readme.txt"), "w") as f:
             f.write("x")
         pane = self.start("*.txt", "/c=del+[dpne]", redirect="> " + shlex.quote(self.out), cwd=deep)
-        self.wait_for_menu(pane, 1)
-        pane.send("Enter")
         self.assert_ended(pane, 5)
         self.assertEqual(self.output(), b"")
-        self.assertEqual(pane.lines()[1],
-                         "tamarlin: the current directory is too deep for a DOS path")
+        self.assertEqual(pane.lines()[1], "tamarlin: the folder is too deep for a DOS path")
 
     def test_closed_standard_streams(self):
         # A standard stream closed at the start is never the terminal the

@@ -3,8 +3,10 @@ typical run that sets a variable, a template of several lines, Esc read by
 "if errorlevel", the help, the golden screens (menu, no-file box, line
 editor) drawn in the console, keys typed ahead, short aliases, another
 drive's current directory, consoles smaller and larger than the screen, a
-directory too deep for DOS, Ctrl-C, and no console at all."""
+directory too deep for DOS, the mask's folder in [d] and [p], Ctrl-C, and no
+console at all."""
 import os
+import re
 import shlex
 import shutil
 import tempfile
@@ -280,31 +282,69 @@ class TamarlinInCmd(WinePaneTest):
                 self.assertEqual(err, name.encode() + b": no console to show the screen on "
                                  b"(the process has no console)\r\n")
 
-    def test_directory_deeper_than_a_dos_path_ends_with_5(self):
+    def test_a_deep_folder_ends_with_5_only_for_a_drive_or_path_and_before_the_menu(self):
         # Z:\TMP\W...\AAAAAAAA\...: the short form is longer than 63
-        # characters, so no DOS path names the chosen file.
+        # characters, so no DOS path names the chosen file. Only a template
+        # that inserts [d] or [p] needs one, and learns it before the menu
+        # opens; /m=l reaches as far as Windows' own path limit.
         top = short_folder()
         self.addCleanup(shutil.rmtree, top)
-        deep = os.path.join(top, *[letter * 8 for letter in "abcdefg"])
+        letters = "abcdefg"
+        deep = os.path.join(top, *[letter * 8 for letter in letters])
         os.makedirs(deep)
         open(os.path.join(deep, "alpha.tex"), "w").close()
         self.folder = deep
-        pane = self.start_batch([
-            "@echo off",
-            "echo BEFORE-MARKER",
-            self.tamarlin() + " *.tex /c=set+MAIN=[] > env.bat",
-            "echo CODE=%errorlevel%",
-        ])
-        self.wait_for_menu(pane, 1)
-        pane.send("Enter")
-        lines = self.wait_for_end(pane)
-        # The message is on the screen at the cursor, as DOS writes it, with
-        # the person's screen back around it.
-        self.assertEqual(lines[0:3], ["BEFORE-MARKER",
-                                      "tamarlin: the current directory is too deep for a DOS path",
-                                      "CODE=5"])
-        self.assertNotIn("┌", "\n".join(lines))
-        self.assertEqual(self.read("env.bat"), b"")
+        folders = re.escape("".join("\\" + letter.upper() * 8 for letter in letters))
+        # (options, whether the menu opens, the last line shown, env.bat)
+        runs = [
+            ("/c=set+MAIN=[dpne]", False, "CODE=5", rb"^$"),
+            ("/c=set+MAIN=[]", True, "CODE=0", rb"^set MAIN=alpha\.tex\r\n$"),
+            ("", True, "CODE=0", rb"^$"),
+            ("/m=l /c=echo+[dpne]", True, "CODE=0",
+             rb"^echo Z:\\TMP\\W\d{7}" + folders.encode() + rb"\\alpha\.tex\r\n$"),
+        ]
+        for i, (options, menu, code, written) in enumerate(runs):
+            with self.subTest(options):
+                pane = self.start_batch([
+                    "@echo off",
+                    "echo BEFORE-MARKER",
+                    self.tamarlin() + " *.tex " + options + " > env%d.bat" % i,
+                    "echo CODE=%errorlevel%",
+                ], name="DEEP%d.BAT" % i)
+                if menu:
+                    self.wait_for_menu(pane, 1)
+                    pane.send("Enter")
+                lines = self.wait_for_end(pane)
+                if not menu:
+                    # No key was typed: the run ended before any screen. The
+                    # message is at the cursor, as DOS writes it.
+                    self.assertEqual(lines[0:3], ["BEFORE-MARKER",
+                                                  "tamarlin: the folder is too deep for a DOS path",
+                                                  "CODE=5"])
+                    self.assertNotIn("┌", "\n".join(lines))
+                self.assertIn(code, lines)
+                self.assertRegex(self.read("env%d.bat" % i), written)
+
+    def test_a_name_from_the_menu_lies_in_the_masks_folder(self):
+        # Run from another folder, [dpne] names the listed file, never the
+        # file of the same name in the current directory.
+        self.add_files("alpha.tex")
+        thesis = os.path.join(self.folder, "work", "thesis")
+        os.makedirs(thesis)
+        open(os.path.join(thesis, "alpha.tex"), "w").close()
+        masks = [windows_path(thesis) + "\\*.tex", "work\\thesis\\*.tex"]
+        for i, options in enumerate(["", "/m=l", ""]):
+            mask = masks[1] if i == 2 else masks[0]
+            with self.subTest(mask=mask, options=options):
+                pane = self.start_batch([
+                    "@echo off",
+                    self.tamarlin() + " " + mask + " " + options + " /c=echo+[dpne] > where%d.bat" % i,
+                ], name="MASK%d.BAT" % i)
+                self.wait_for_menu(pane, 1)
+                pane.send("Enter")
+                self.wait_for_end(pane)
+                self.assertRegex(self.read("where%d.bat" % i),
+                                 rb"^echo Z:\\TMP\\[A-Z0-9_~]{1,8}\\WORK\\THESIS\\alpha\.tex\r\n$")
 
     def test_long_names_are_written_safe_for_cmd(self):
         # /m=l lists names as the volume holds them; each chosen one is one

@@ -56,6 +56,16 @@ uint16_t BareCurrentDir(uint8_t drive, char* out /* kBareDirSize */);
 // whole where they fit, and refuses a longer one whole. On DOS it is
 // BareCurrentDir (0).
 uint16_t LongBareCurrentDir(char* out, uint16_t size);
+// The directory that a typed folder names (a search mask's part up to its
+// last "\", "/" or ":"; "" the current directory, "D:" drive D:'s current
+// one), made full as FullCurrentDir makes the current directory: "X:\" on
+// that directory's drive and the path below the root, into out (3 +
+// bareSize bytes). The path below the root must fit in bareSize bytes with
+// its NUL: kBareDirSize gives FullCurrentDir's refusals; a host whose paths
+// may be longer than a DOS path gives them whole where they fit in a larger
+// bareSize. Nonzero (out "X:\" or empty) when the directory cannot be found
+// or does not fit. The current directories stay as they were.
+uint16_t FullDirOf(const char* folder, char* out, uint16_t bareSize);
 uint16_t ChangeDir(const char* path);
 uint8_t CurrentDrive();  // 0 = A:
 void SelectDrive(uint8_t drive);

@@ -200,7 +200,7 @@ TEST(CommandOutput, ADirectoryDeeperThanADosPathWritesNothing) {
       EXPECT_EQ(status, kRunDirTooDeep);
       EXPECT_EQ(testmachine::Stdout(), "");
       EXPECT_EQ(testmachine::Stderr(),
-                "tamarlin: the current directory is too deep for a DOS path\n");
+                "tamarlin: the folder is too deep for a DOS path\n");
     }
     ASSERT_EQ(chdir(folder.path().c_str()), 0);
   }

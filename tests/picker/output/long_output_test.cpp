@@ -14,7 +14,7 @@
 
 #include "core/run_status.h"
 #include "table/long_name_table.h"
-#include "output/long_output.h"
+#include "output/command_output.h"
 #include "chosen_name.h"
 #include "settings/picker_options.h"
 #include "build_table.h"
@@ -55,7 +55,7 @@ void RunOutputCases(const std::string& mode, const std::vector<OutputCase>& case
     for (size_t at; (at = expected.find("{dos}")) != std::string::npos;) {
       expected.replace(at, 5, std::string(dos) + "\\");
     }
-    EXPECT_EQ(WriteLongCommands(), c.status);
+    EXPECT_EQ(WriteCommands(), c.status);
     EXPECT_EQ(testmachine::Stdout(), expected);
     EXPECT_EQ(testmachine::Stderr(), c.error);
   }
@@ -119,7 +119,7 @@ TEST(LongOutput, RawFormRefusesADirectoryHoldingALineEnd) {
   ASSERT_EQ(FileCount, 1);
   ChosenName.Name.Assign("x.tex");
   ChosenName.FromTable = true;
-  EXPECT_EQ(WriteLongCommands(), kRunEndsWithMessage);
+  EXPECT_EQ(WriteCommands(), kRunEndsWithMessage);
   EXPECT_EQ(testmachine::Stdout(), "");
   EXPECT_EQ(testmachine::Stderr(), "Name holds a line end\n");
 }
@@ -154,44 +154,46 @@ TEST(LongOutput, AListedNameLiesInTheMasksDirectory) {
     const char* mode;
     std::string output;
   };
-  // The DOS form keeps its rule: a listed name lies in the current directory.
+  // Both forms: a listed name lies in the mask's folder, which the DOS form
+  // names as the current directory would be named there.
   char dos[kFullDirSize];
+  ASSERT_EQ(chdir("Sub Dir"), 0);
   FullCurrentDir(0, dos);
+  ASSERT_EQ(chdir(host), 0);
   const Case cases[] = {{"/m=u", "'" + std::string(host) + "/Sub Dir/x.tex'\n"},
-                        {"/m=l", std::string(dos) + "\\x.tex\r\n"}};
+                        {"/m=l", "\"" + std::string(dos) + "\\x.tex\"\r\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     BuildWith({c.mode, "/c=[dpne]"}, "sub dir\\*.tex");
     ASSERT_EQ(FileCount, 1);
     ChosenName.Name.Assign("x.tex");
     ChosenName.FromTable = true;
-    EXPECT_EQ(WriteLongCommands(), kRunGoesOn);
+    EXPECT_EQ(WriteCommands(), kRunGoesOn);
     EXPECT_EQ(testmachine::Stdout(), c.output);
   }
 }
 
-// A current directory deeper than a DOS path: the DOS form writes nothing,
-// as it does for 8.3 names; the Unix form names it whole.
-TEST(LongOutput, ADirectoryDeeperThanADosPathEndsOnlyTheDosForm) {
+// A directory deeper than a DOS path: the 8.3 form writes nothing (see
+// CommandOutput), the long-name forms reach as far as the host's paths, the
+// DOS form with its drive and backslashes, the Unix form as the host has it.
+TEST(LongOutput, ADirectoryDeeperThanADosPathIsNamedWhole) {
   TempFolder folder;
   std::string deep = folder.path() + "/" + std::string(100, 'd');
   ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
   ASSERT_EQ(chdir(deep.c_str()), 0);
   std::ofstream(deep + "/My File.tex") << "x";
+  char bare[4096];
+  ASSERT_EQ(LongBareCurrentDir(bare, sizeof bare), 0);
+  const std::string dos = std::string("C:\\") + bare;
+  ASSERT_GT(dos.size(), size_t{3 + 63});
   for (const char* mode : {"/m=l", "/m=u"}) {
     SCOPED_TRACE(mode);
     BuildWith({mode, "/c=[dpne]"});
     ChosenName.Name.Assign("My File.tex");
     ChosenName.FromTable = true;
-    if (UnixForm) {
-      EXPECT_EQ(WriteLongCommands(), kRunGoesOn);
-      EXPECT_EQ(testmachine::Stdout(), "'" + deep + "/My File.tex'\n");
-    } else {
-      EXPECT_EQ(WriteLongCommands(), kRunDirTooDeep);
-      EXPECT_EQ(testmachine::Stdout(), "");
-      EXPECT_EQ(testmachine::Stderr(),
-                "tamarlin: the current directory is too deep for a DOS path\n");
-    }
+    EXPECT_EQ(WriteCommands(), kRunGoesOn);
+    EXPECT_EQ(testmachine::Stdout(), UnixForm ? "'" + deep + "/My File.tex'\n"
+                                              : "\"" + dos + "\\My File.tex\"\r\n");
   }
   ASSERT_EQ(chdir(folder.path().c_str()), 0);
 }
@@ -204,7 +206,7 @@ TEST(LongOutput, ADirectoryThatCannotBeWrittenWholeWritesNothingOfTheLine) {
   ChosenName.FromTable = true;
   LongTableDir[0] = '\0';  // as when the directory did not fit
   PickerOptions.CommandTemplate.Assign("MAIN=[dpne]");
-  EXPECT_EQ(WriteLongCommands(), kRunEndsWithMessage);
+  EXPECT_EQ(WriteCommands(), kRunEndsWithMessage);
   EXPECT_EQ(testmachine::Stdout(), "");
   EXPECT_EQ(testmachine::Stderr(), "Path too long\n");
 }

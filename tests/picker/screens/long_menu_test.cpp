@@ -54,9 +54,7 @@ class LongMenu : public ::testing::Test {
     for (const std::string& name : names) std::ofstream(folder_ + "/" + name) << "x";
     screentest::SetText(PickerOptions.ModeLetters, mode);
     ReadLongNameModes();
-    ShortText<79> mask;
-    mask.Assign("*.*");
-    ASSERT_EQ(BuildLongNameTable(mask), kRunGoesOn);
+    ASSERT_EQ(BuildLongNameTable("*.*"), kRunGoesOn);
   }
 
   std::vector<Seen> Run(const std::vector<int>& keys) {
@@ -184,9 +182,7 @@ class LongMenuOfManyNames : public ::testing::Test {
     screentest::SetText(PickerOptions.ModeLetters, "l");
     screentest::SetText(PickerOptions.InitialName, initial);
     ReadLongNameModes();
-    ShortText<79> mask;
-    mask.Assign("*.txt");
-    EXPECT_EQ(BuildLongNameTable(mask), kRunGoesOn);
+    EXPECT_EQ(BuildLongNameTable("*.txt"), kRunGoesOn);
     EXPECT_EQ(FileCount, kManyNames);
     StepFeeder feeder(std::move(steps));
     KeyCode result = 0;

@@ -23,7 +23,7 @@ inline void BuildWith(const std::vector<std::string>& options, const std::string
   testmachine::SetParams(params);
   SetDefaults();
   ASSERT_EQ(ParseCommandLine(), kRunGoesOn);
-  ASSERT_EQ(BuildNameTable(PickerOptions.FileMask), kRunGoesOn);
+  ASSERT_EQ(BuildNameTable(), kRunGoesOn);
 }
 
 }  // namespace pickertest

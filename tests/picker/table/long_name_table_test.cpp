@@ -164,7 +164,7 @@ TEST_F(ManyNames, RunningOutOfHeapWhileListingIsTheHeapOverflowNeverAPart) {
     SetDefaults();
     ASSERT_EQ(ParseCommandLine(), kRunGoesOn);
     testmachine::SetHeapLimit(c.heapLimit);
-    EXPECT_EQ(BuildNameTable(PickerOptions.FileMask), c.expected);
+    EXPECT_EQ(BuildNameTable(), c.expected);
     EXPECT_EQ(testmachine::Stderr(), c.expected == kRunGoesOn ? "" : "Runtime error 203\n");
     if (c.expected == kRunGoesOn) {
       EXPECT_EQ(FileCount, kManyNames);

@@ -155,6 +155,47 @@ TEST_F(CurrentDir, RefusesPathsLongerThanTheBuffersWhole) {
   EXPECT_EQ(Bare(), BareRoot());
 }
 
+// A typed folder made full is what the current directory would read after
+// a cd there, refused by the same 63-character rule unless a larger
+// buffer is given; the current directory stays where it is.
+TEST_F(CurrentDir, FullDirOfATypedFolderIsWhatACdThereWouldShow) {
+  const int rootLength = static_cast<int>(BareRoot().size()) + 1;
+  if (rootLength > 60) GTEST_SKIP() << "temporary directory too deep";
+  const std::string barest(static_cast<size_t>(63 - rootLength), 'b');
+  const std::string deeper(static_cast<size_t>(64 - rootLength), 'f');
+  for (const std::string& name : {std::string("Sub/inner"), barest, deeper}) MakeDir(name);
+  MakeFile("file.txt");
+  const std::string root = "C:\\" + BareRoot();
+  struct Case {
+    std::string folder;
+    uint16_t bareSize;
+    uint16_t status;
+    std::string full;
+  };
+  const Case cases[] = {
+      {"", kBareDirSize, 0, root},
+      {"c:", kBareDirSize, 0, root},
+      {"sub\\", kBareDirSize, 0, root + "\\Sub"},
+      {"C:SUB/inner/", kBareDirSize, 0, root + "\\Sub\\inner"},
+      {"sub\\inner\\..\\.\\", kBareDirSize, 0, root + "\\Sub"},
+      {"\\", kBareDirSize, 0, "C:\\"},
+      {root + "\\sub\\", kBareDirSize, 0, root + "\\Sub"},
+      {barest + "\\", kBareDirSize, 0, root + "\\" + barest},
+      {deeper + "\\", kBareDirSize, kDosPathNotFound, "C:\\"},
+      {deeper + "\\", 4093, 0, root + "\\" + deeper},
+      {"d:\\", kBareDirSize, 15, ""},
+      {"none\\", kBareDirSize, kDosPathNotFound, ""},
+      {"file.txt\\", kBareDirSize, kDosPathNotFound, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder + " in " + std::to_string(c.bareSize));
+    char out[4096];
+    EXPECT_EQ(FullDirOf(c.folder.c_str(), out, c.bareSize), c.status);
+    EXPECT_EQ(std::string(out), c.full);
+    EXPECT_EQ(Bare(), BareRoot());
+  }
+}
+
 TEST_F(CurrentDir, FollowsAChangeMadeBehindItsBack) {
   MakeDir("sub");
   ASSERT_EQ(ChangeDir("sub"), 0);
