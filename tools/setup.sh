@@ -18,6 +18,9 @@ packages=(cmake make g++ binutils libncurses-dev mandoc python3)
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux zsh
   g++-mingw-w64-x86-64-win32 wine wine64
+  # localedef and the locale sources: the wine tests take two OEM code pages
+  # from locales they compile for themselves
+  locales
   nasm dosbox python3
   fzf
   "clang-$llvm_version" "libclang-rt-$llvm_version-dev" "llvm-$llvm_version"

@@ -13,12 +13,6 @@ namespace winhost {
 // GetConsoleOutputCP, or GetOEMCP without a console.
 unsigned OutputCodePage();
 
-// The program's text as characters. Its bytes are the screen's code page;
-// in the long-name form the names in it are UTF-8 beside the command line's
-// and the DOS directory's code-page bytes, so a well-formed UTF-8 sequence
-// is read as one character and every other byte as the code page's.
-std::wstring WideOfProgramText(const char* data, size_t count, bool namesInUtf8);
-
 // text in the output code page; false when a character of it has no place
 // there (nothing then is written: a stand-in would name another file).
 bool InOutputCodePage(const std::wstring& text, std::string& out);

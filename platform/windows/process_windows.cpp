@@ -12,6 +12,7 @@
 #include "output_code_page.h"
 #include "platform/process.h"
 #include "process_hosted.h"
+#include "program_text.h"
 #include "shown_text.h"
 #include "tail_params.h"
 #include "windows_host.h"

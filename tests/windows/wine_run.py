@@ -95,11 +95,13 @@ class WinePaneTest(PanesInFolderTest):
     a pane shows wine's console, which starts empty, so the console's rows
     are the pane's."""
 
-    def start_batch(self, lines, name="RUN.BAT", rows=25, columns=80):
-        """Runs the batch file in cmd.exe in a pane; "WINE-EXIT=n" follows
-        on the pane once cmd.exe has ended."""
+    def start_batch(self, lines, name="RUN.BAT", rows=25, columns=80, shell_first=""):
+        """Runs the batch file in cmd.exe in a pane, after the shell command
+        shell_first; "WINE-EXIT=n" follows on the pane once cmd.exe has
+        ended."""
         write_batch(self.folder, name, lines)
-        return self.start_wine("cmd /c " + name, rows=rows, columns=columns)
+        return self.start_wine("cmd /c " + name, shell_first=shell_first, rows=rows,
+                               columns=columns)
 
     def start_wine(self, arguments, shell_first="", rows=25, columns=80):
         """Runs wine with the arguments (a shell command line's words) in a
