@@ -7,11 +7,14 @@ set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
 # min-pagesize=0: without it GCC takes stores to small absolute addresses for
-# null-pointer arithmetic and warns.
+# null-pointer arithmetic and warns. -fomit-frame-pointer: this GCC keeps a frame
+# pointer otherwise, an EBP prologue and epilogue in every function (about a
+# twentieth of each program); the host's BIOS and DOS calls save EBP
+# whole themselves.
 set(CMAKE_CXX_FLAGS_INIT
     "-m16 -march=i386 -mpreferred-stack-boundary=2 -ffreestanding -fno-exceptions -fno-rtti \
 -fno-pic -fno-pie -fno-stack-protector -fcf-protection=none -fno-asynchronous-unwind-tables \
--fno-threadsafe-statics -ffunction-sections -fdata-sections --param=min-pagesize=0")
+-fno-threadsafe-statics -fomit-frame-pointer -ffunction-sections -fdata-sections --param=min-pagesize=0")
 set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Os")
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-Os")
 set(CMAKE_CXX_FLAGS_DEBUG_INIT "-Os")

@@ -1,25 +1,32 @@
 #include "output/command_pieces.h"
 
-bool TakePiece(TemplateCursor& cursor, ShortText<255>& piece) {
+// Reads the template in place rather than through TakePiece and
+// FindBracketPair: the DOS form's writer is then their only user there and
+// keeps them inline.
+bool TemplateInsertsFolder() {
   const ShortText<255>& commands = PickerOptions.CommandTemplate;
-  uint16_t end = cursor.Next;
-  if (end >= commands.Length) return false;
-  while (end < commands.Length && commands.Chars[end] != ';') ++end;
-  piece.Assign(commands.Chars + cursor.Next, static_cast<uint16_t>(end - cursor.Next));
-  // Past the ";"; past the end when there was none.
-  cursor.Next = static_cast<uint16_t>(end + 1);
-  return true;
-}
-
-bool FindBracketPair(ShortText<255>& piece, uint8_t& open, uint8_t& close, ShortText<4>& flags) {
-  for (uint8_t i = 0; i < piece.Length; ++i) {
-    if (piece.Chars[i] == '+') piece.Chars[i] = ' ';
+  const char* end = commands.Chars + commands.Length;
+  // The piece's first "[" while its first "]" is still to come; end once
+  // that "]" is read, since the piece's other brackets are not expanded.
+  const char* open = nullptr;
+  for (const char* c = commands.Chars; c < end; ++c) {
+    if (*c == ';') {
+      open = nullptr;
+    } else if (open == end) {
+      continue;
+    } else if (*c == '[') {
+      if (open == nullptr) open = c;
+    } else if (*c == ']') {
+      // Without a "[" before it the pair is reversed or lone: a bad piece.
+      // The flags are the first 4 letters of a good pair; "d" and "D"
+      // differ only in 20h, as do "p" and "P".
+      if (open != nullptr) {
+        for (const char* flag = open + 1; flag < c && flag <= open + 4; ++flag) {
+          if ((*flag | 0x20) == 'd' || (*flag | 0x20) == 'p') return true;
+        }
+      }
+      open = end;
+    }
   }
-  open = piece.Find('[');
-  close = piece.Find(']');
-  if (open == 0 && close == 0) return true;
-  if (open == 0 || close == 0 || open > close) return false;
-  flags.Assign(piece.Chars + open, static_cast<uint16_t>(close - open - 1));
-  if (flags.Length == 0) flags.Assign("NE");
-  return true;
+  return false;
 }
