@@ -2,7 +2,7 @@
 
 #include <platform/process.h>
 
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 namespace {
 

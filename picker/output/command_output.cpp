@@ -3,7 +3,7 @@
 #include "output/batch_output.h"
 #include "output/command_pieces.h"
 #include "output/long_output.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 RunStatus PrepareCommands() {
   if (!TemplateInsertsFolder()) return kRunGoesOn;

@@ -5,7 +5,7 @@
 
 #include "core/run_status.h"
 #include "output/long_output.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 // The long-name forms (long_output.h) where this run lists long names, else
 // the DOS form (batch_output.h), whose rules and errors hold for all.

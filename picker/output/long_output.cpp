@@ -12,7 +12,7 @@
 #include "output/shell_quoting.h"
 #include "settings/picker_options.h"
 #include "table/file_table.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 #include "table/long_name_table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "screens/key_codes.h"
 #include "core/run_status.h"
 #include "core/short_text.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 // The window row (1-based) that shows the current entry.
 extern int16_t CurrentRow;

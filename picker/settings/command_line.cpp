@@ -6,7 +6,7 @@
 #include "core/text_routines.h"
 #include "settings/help_text.h"
 #include "settings/picker_options.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 namespace {
 

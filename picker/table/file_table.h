@@ -9,7 +9,7 @@
 #include "core/run_status.h"
 #include "core/short_text.h"
 #include "settings/picker_options.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 typedef ShortText<12> NameEntry;
 

@@ -18,7 +18,7 @@
 #include "table/cell_origins.h"
 #include "table/file_table.h"
 #include "table/long_name_menu.h"
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 #include "table/long_name_table.h"
 #include "table/name_cells.h"
 

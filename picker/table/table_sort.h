@@ -9,7 +9,7 @@
 #ifndef PICKER_TABLE_TABLE_SORT_H
 #define PICKER_TABLE_TABLE_SORT_H
 
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 template <typename Slots>
 void SortSlots(TableIndex lo, TableIndex hi) {

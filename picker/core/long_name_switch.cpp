@@ -1,4 +1,4 @@
-#include "table/long_name_switch.h"
+#include "core/long_name_switch.h"
 
 #include "settings/picker_options.h"
 
