@@ -64,10 +64,9 @@ class TamarlinForShells(unittest.TestCase):
         open(out + ".go", "w").close()
         return pane
 
-    def run_choice(self, folder, args, keys, out=None, **kwargs):
-        """Runs a choice and gives back the exit code and the output's bytes."""
-        out = out or os.path.join(self.workdir.name, "out.sh")
-        pane = self.start(folder, args, out, **kwargs)
+    def choose(self, pane, keys):
+        """Waits for the menu, types the keys and gives back the exit code
+        the pane's script shows."""
         pane.wait_for_text(r"┌", "the menu")
         for key in keys:
             if key in ("Enter", "Escape", "Down", "Up"):
@@ -75,7 +74,13 @@ class TamarlinForShells(unittest.TestCase):
             else:
                 pane.type(key)
         lines = pane.wait_for_text(r"EXIT=\d+", "the end of the run")
-        code = int([l for l in lines if l.startswith("EXIT=")][0][5:])
+        return int([l for l in lines if l.startswith("EXIT=")][0][5:])
+
+    def run_choice(self, folder, args, keys, out=None, **kwargs):
+        """Runs a choice and gives back the exit code and the output's bytes."""
+        out = out or os.path.join(self.workdir.name, "out.sh")
+        pane = self.start(folder, args, out, **kwargs)
+        code = self.choose(pane, keys)
         with open(out, "rb") as f:
             return code, f.read(), pane
 
@@ -199,14 +204,7 @@ class TamarlinForShells(unittest.TestCase):
                   % (command, shlex.quote(err), shlex.quote(result)))
         pane = Pane(script, self.folder)
         self.panes.append(pane)
-        pane.wait_for_text(r"┌", "the menu")
-        for key in keys:
-            if key in ("Enter", "Escape", "Down", "Up"):
-                pane.send(key)
-            else:
-                pane.type(key)
-        lines = pane.wait_for_text(r"EXIT=\d+", "the end of the run")
-        code = int([l for l in lines if l.startswith("EXIT=")][0][5:])
+        code = self.choose(pane, keys)
         with open(result, "rb") as f, open(err, "rb") as e:
             return code, f.read(), e.read()
 
