@@ -42,9 +42,9 @@ class SkorviOnATree(unittest.TestCase):
                    os.path.join(self.top, "base/pixel.lj/linked"))
         start = os.path.join(self.top, "start")
         os.mkdir(start)
-        code, out, _ = run("skorvi", [windows_path(os.path.join(self.top, "base")),
-                                      "pixel.*", "pic.pk"], cwd=start)
-        self.assertEqual(code, 0)
+        code, out, err = run("skorvi", [windows_path(os.path.join(self.top, "base")),
+                                        "pixel.*", "pic.pk"], cwd=start)
+        self.assertEqual(code, 0, (out, err))
         top = os.path.basename(self.top).upper()
         self.assertEqual(out.decode("ascii").split("\r\n"), [
             "/TMP\\%s\\BASE\\PIXEL.DJ\\300DPI\\pic.pk removed" % top,
