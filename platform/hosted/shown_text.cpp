@@ -39,64 +39,90 @@ size_t Utf8Length(const uint8_t* data, size_t count, uint32_t* value) {
   return more + 1;
 }
 
-void AppendPlaceholder(TerminalCharset charset, std::string& out) {
+// The shown text gathered a piece at a time for the sink.
+class ShownPieces {
+ public:
+  ShownPieces(ShownTextSink sink, void* context) : sink_(sink), context_(context) {}
+
+  bool Add(char byte) {
+    if (used_ == sizeof(piece_) && !Flush()) return false;
+    piece_[used_++] = byte;
+    return true;
+  }
+
+  bool Add(const char* data, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      if (!Add(data[i])) return false;
+    }
+    return true;
+  }
+
+  bool Flush() {
+    if (used_ == 0) return true;
+    size_t count = used_;
+    used_ = 0;
+    return sink_(piece_, count, context_);
+  }
+
+ private:
+  ShownTextSink sink_;
+  void* context_;
+  char piece_[512];
+  size_t used_ = 0;
+};
+
+bool AddPlaceholder(TerminalCharset charset, ShownPieces& out) {
   switch (charset) {
     case TerminalCharset::kUtf8: {
       uint32_t c = UnicodeForByte(kPlaceholderByte);  // below U+10000
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-      break;
+      return out.Add(static_cast<char>(0xE0 | c >> 12)) &&
+             out.Add(static_cast<char>(0x80 | (c >> 6 & 0x3F))) &&
+             out.Add(static_cast<char>(0x80 | (c & 0x3F)));
     }
     case TerminalCharset::kEightBit:
-      out += AsciiForByte(kPlaceholderByte);
-      break;
+      return out.Add(AsciiForByte(kPlaceholderByte));
     case TerminalCharset::kCodePage:
-      out += static_cast<char>(kPlaceholderByte);
-      break;
+      return out.Add(static_cast<char>(kPlaceholderByte));
   }
+  return true;
 }
 
 }  // namespace
 
-void AppendShownText(const char* data, size_t count, TerminalCharset charset, std::string& out) {
+bool ShowText(const char* data, size_t count, TerminalCharset charset, ShownTextSink sink,
+              void* context) {
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data);
-  out.reserve(out.size() + count);
+  ShownPieces out(sink, context);
   size_t i = 0;
   while (i < count) {
     uint8_t byte = bytes[i];
     bool lineEnd = byte == '\n' || (byte == '\r' && i + 1 < count && bytes[i + 1] == '\n');
+    bool ok;
     if (lineEnd || byte == '\t' || (byte >= 0x20 && byte < 0x7F)) {
-      out += static_cast<char>(byte);
+      ok = out.Add(static_cast<char>(byte));
       ++i;
-      continue;
-    }
-    if (byte < 0x80 || charset == TerminalCharset::kEightBit) {
+    } else if (byte < 0x80 || charset == TerminalCharset::kEightBit) {
       // C0 and DEL; in a one-byte set the C1 controls too, and the rest of
       // the upper half is characters.
-      if (byte < 0xA0) {
-        AppendPlaceholder(charset, out);
-      } else {
-        out += static_cast<char>(byte);
-      }
+      ok = byte < 0xA0 ? AddPlaceholder(charset, out) : out.Add(static_cast<char>(byte));
       ++i;
-      continue;
-    }
-    if (charset == TerminalCharset::kCodePage) {
-      out += static_cast<char>(byte);
+    } else if (charset == TerminalCharset::kCodePage) {
+      ok = out.Add(static_cast<char>(byte));
       ++i;
-      continue;
-    }
-    uint32_t value = 0;
-    size_t length = Utf8Length(bytes + i, count - i, &value);
-    if (length == 0 || value < 0xA0) {
-      AppendPlaceholder(charset, out);
-      i += length == 0 ? 1 : length;
     } else {
-      out.append(data + i, length);
-      i += length;
+      uint32_t value = 0;
+      size_t length = Utf8Length(bytes + i, count - i, &value);
+      if (length == 0 || value < 0xA0) {
+        ok = AddPlaceholder(charset, out);
+        i += length == 0 ? 1 : length;
+      } else {
+        ok = out.Add(data + i, length);
+        i += length;
+      }
     }
+    if (!ok) return false;
   }
+  return out.Flush();
 }
 
 }  // namespace hosted

@@ -8,8 +8,6 @@
 
 #include <stddef.h>
 
-#include <string>
-
 namespace hosted {
 
 // How the terminal reads the bytes above 0x7F.
@@ -21,12 +19,20 @@ enum class TerminalCharset {
               // above 0x7F is a character
 };
 
-// Appends data to out as the terminal is to be sent it. Printable
+// Takes each piece of the shown text, in order; false when it could not be
+// written, which ends the showing.
+typedef bool (*ShownTextSink)(const char* piece, size_t count, void* context);
+
+// Hands data to sink as the terminal is to be sent it, in pieces of a few
+// hundred bytes: the Windows host keeps the C++ library's allocating strings
+// out of its programs, so the text is never gathered whole here. Printable
 // characters, tabs and line ends (LF, and CR right before LF) stay as they
 // are; every other C0 control (ESC among them), DEL and the C1 controls
 // become the placeholder: ■ in UTF-8, its ASCII stand-in in a one-byte
-// character set, the code page's own byte on the console.
-void AppendShownText(const char* data, size_t count, TerminalCharset charset, std::string& out);
+// character set, the code page's own byte on the console. False when the
+// sink failed.
+bool ShowText(const char* data, size_t count, TerminalCharset charset, ShownTextSink sink,
+              void* context);
 
 }  // namespace hosted
 

@@ -48,10 +48,16 @@ hosted::TerminalCharset StdoutCharset() {
 
 // The bytes as a terminal is to be sent them: this is the only way from
 // standard output to a terminal.
+bool AppendPiece(const char* piece, size_t count, void* shown) {
+  static_cast<std::string*>(shown)->append(piece, count);
+  return true;
+}
+
 std::string ShownOnTerminal(const char* data, size_t count) {
   if (!kStdoutShowsControls) return std::string(data, count);
   std::string shown;
-  hosted::AppendShownText(data, count, StdoutCharset(), shown);
+  shown.reserve(count);
+  hosted::ShowText(data, count, StdoutCharset(), AppendPiece, &shown);
   return shown;
 }
 

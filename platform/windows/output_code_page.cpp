@@ -1,5 +1,6 @@
 #include "output_code_page.h"
 
+#include <wchar.h>
 #include <windows.h>
 
 namespace winhost {
@@ -18,24 +19,28 @@ unsigned OutputCodePage() {
   return codePage != 0 ? codePage : GetOEMCP();
 }
 
-bool InOutputCodePage(const std::wstring& text, std::string& out) {
-  out.clear();
-  if (text.empty()) return true;
+int OutputCodePageLength(const wchar_t* text, size_t count) {
+  if (count == 0) return 0;
   UINT codePage = OutputCodePage();
   BOOL defaultUsed = FALSE;
   DWORD flags = NoDefaultNeeded(codePage) ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL* used = NoDefaultNeeded(codePage) ? nullptr : &defaultUsed;
-  int length = static_cast<int>(text.size());
-  int bytes = WideCharToMultiByte(codePage, flags, text.data(), length, nullptr, 0, nullptr, used);
-  if (bytes <= 0 || defaultUsed) return false;
-  out.resize(static_cast<size_t>(bytes));
-  WideCharToMultiByte(codePage, flags, text.data(), length, &out[0], bytes, nullptr, nullptr);
-  return true;
+  int length = static_cast<int>(count);
+  int bytes = WideCharToMultiByte(codePage, flags, text, length, nullptr, 0, nullptr, used);
+  if (bytes <= 0 || defaultUsed) return -1;
+  return bytes;
+}
+
+void ToOutputCodePage(const wchar_t* text, size_t count, char* out, int bytes) {
+  if (count == 0) return;
+  UINT codePage = OutputCodePage();
+  DWORD flags = NoDefaultNeeded(codePage) ? 0 : WC_NO_BEST_FIT_CHARS;
+  int length = static_cast<int>(count);
+  WideCharToMultiByte(codePage, flags, text, length, out, bytes, nullptr, nullptr);
 }
 
 bool FitsOutputCodePage(const wchar_t* name) {
-  std::string ignored;
-  return InOutputCodePage(name, ignored);
+  return OutputCodePageLength(name, wcslen(name)) >= 0;
 }
 
 }  // namespace winhost

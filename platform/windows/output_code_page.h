@@ -6,16 +6,19 @@
 
 #include <stddef.h>
 
-#include <string>
-
 namespace winhost {
 
 // GetConsoleOutputCP, or GetOEMCP without a console.
 unsigned OutputCodePage();
 
-// text in the output code page; false when a character of it has no place
-// there (nothing then is written: a stand-in would name another file).
-bool InOutputCodePage(const std::wstring& text, std::string& out);
+// How many bytes text (count UTF-16 characters) takes in the output code
+// page, or -1 when a character of it has no place there (nothing then is to
+// be written: a stand-in would name another file).
+int OutputCodePageLength(const wchar_t* text, size_t count);
+
+// Writes text in the output code page to out, which holds the
+// OutputCodePageLength bytes it takes.
+void ToOutputCodePage(const wchar_t* text, size_t count, char* out, int bytes);
 
 // Whether a name can be written in the output code page as it stands.
 bool FitsOutputCodePage(const wchar_t* name);

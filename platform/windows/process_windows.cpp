@@ -1,10 +1,9 @@
 // The DOS process on Windows: parameters from the command line as a DOS
 // command tail, where standard output goes, standard error and the wait for
 // the clock.
+#include <stdlib.h>
 #include <string.h>
 #include <windows.h>
-
-#include <string>
 
 #include "code_page.h"
 #include "platform/screen_code_page.h"
@@ -53,6 +52,27 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
   return true;
 }
 
+// The text of a drain read as characters, in a block from the C heap (the
+// C++ library's strings would bring its allocation and exception machinery
+// into every program); null when the heap has no room. Free it with free().
+wchar_t* WideOfDrain(const char* data, size_t count, bool namesInUtf8, size_t* characters) {
+  wchar_t* wide = static_cast<wchar_t*>(malloc((count + 1) * sizeof(wchar_t)));
+  if (wide != nullptr) *characters = winhost::WideOfProgramText(data, count, namesInUtf8, wide);
+  return wide;
+}
+
+// Writes value in decimal at text; returns how many digits.
+size_t PutDecimal(unsigned value, char* text) {
+  char digits[10];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (size_t i = 0; i < count; ++i) text[i] = digits[count - 1 - i];
+  return count;
+}
+
 // The command lines in the code page cmd.exe reads them in. A line that
 // code page cannot hold is never written with a stand-in, which would name
 // another file: the run ends with the message line instead (exit code 3),
@@ -60,42 +80,63 @@ bool WriteAsCodePage(HANDLE console, const char* data, DWORD count) {
 bool DrainInConsoleCodePage(HANDLE out, const char* data, size_t count) {
   static bool refused = false;
   if (refused) return true;
-  std::string bytes;
-  if (winhost::InOutputCodePage(winhost::WideOfProgramText(data, count, gNamesInUtf8), bytes)) {
-    return WriteAll(out, bytes.data(), static_cast<DWORD>(bytes.size()));
+  size_t characters = 0;
+  wchar_t* wide = WideOfDrain(data, count, gNamesInUtf8, &characters);
+  if (wide == nullptr) return false;
+  int bytes = winhost::OutputCodePageLength(wide, characters);
+  if (bytes >= 0) {
+    char* text = static_cast<char*>(malloc(static_cast<size_t>(bytes) + 1));
+    bool ok = text != nullptr;
+    if (ok) {
+      winhost::ToOutputCodePage(wide, characters, text, bytes);
+      ok = WriteAll(out, text, static_cast<DWORD>(bytes));
+      free(text);
+    }
+    free(wide);
+    return ok;
   }
+  free(wide);
   refused = true;
   EndRun(3);
-  std::string line = "Name not in code page " + std::to_string(winhost::OutputCodePage()) + "\r\n";
-  return WriteAll(out, line.data(), static_cast<DWORD>(line.size()));
+  static const char kMessage[] = "Name not in code page ";
+  char line[sizeof(kMessage) + 12];
+  memcpy(line, kMessage, sizeof(kMessage) - 1);
+  size_t length = sizeof(kMessage) - 1;
+  length += PutDecimal(winhost::OutputCodePage(), line + length);
+  line[length++] = '\r';
+  line[length++] = '\n';
+  return WriteAll(out, line, static_cast<DWORD>(length));
 }
 
-// The long-name form's UTF-8 names as the screen's bytes, for the PC screen.
-std::string ScreenBytesOf(const char* data, size_t count) {
-  std::wstring wide = winhost::WideOfProgramText(data, count, true);
-  std::string bytes;
-  for (wchar_t c : wide) {
-    int byte = c < 0x80 ? c : hosted::ByteForUnicode(c);
-    bytes += static_cast<char>(byte < 0 ? kPlaceholderByte : byte);
+// The long-name form's UTF-8 names as the screen's bytes, for the PC screen,
+// in a block from the C heap (null when it has no room); count becomes
+// their number. Free it with free().
+char* ScreenBytesOf(const char* data, size_t* count) {
+  size_t characters = 0;
+  wchar_t* wide = WideOfDrain(data, *count, true, &characters);
+  if (wide == nullptr) return nullptr;
+  char* bytes = static_cast<char*>(malloc(characters + 1));
+  if (bytes != nullptr) {
+    for (size_t i = 0; i < characters; ++i) {
+      wchar_t c = wide[i];
+      int byte = c < 0x80 ? c : hosted::ByteForUnicode(c);
+      bytes[i] = static_cast<char>(byte < 0 ? kPlaceholderByte : byte);
+    }
+    *count = characters;
   }
+  free(wide);
   return bytes;
 }
 
-}  // namespace
+// Takes the shown text's pieces to the console.
+bool WriteShownPiece(const char* piece, size_t count, void* console) {
+  return WriteAsCodePage(*static_cast<HANDLE*>(console), piece, static_cast<DWORD>(count));
+}
 
-// Standard output goes to the screen when the console is taken over, else to
-// the console as text, else to its file or pipe.
-bool hosted::DrainStdout(const char* data, size_t count) {
-  std::string screenBytes;
-  if (gNamesInUtf8) {
-    // The screen, the console text and the checks below read code-page
-    // bytes; the long form's names are made so where the screen shows them.
-    if (winhost::StdoutIsScreen() || winhost::StdoutIsConsole()) {
-      screenBytes = ScreenBytesOf(data, count);
-      data = screenBytes.data();
-      count = screenBytes.size();
-    }
-  }
+// Standard output's bytes in the screen's code page: to the screen when the
+// console is taken over, else to the console as text, else to its file or
+// pipe.
+bool DrainCodePageBytes(const char* data, size_t count) {
   if (winhost::StdoutIsScreen()) {
     winhost::WriteToScreen(data, count);
     return true;
@@ -108,9 +149,22 @@ bool hosted::DrainStdout(const char* data, size_t count) {
   if (!kStdoutShowsControls) return WriteAsCodePage(out, data, static_cast<DWORD>(count));
   // A console that takes escape sequences would act on a control character
   // in a name; it is shown as the placeholder instead.
-  std::string shown;
-  hosted::AppendShownText(data, count, hosted::TerminalCharset::kCodePage, shown);
-  return WriteAsCodePage(out, shown.data(), static_cast<DWORD>(shown.size()));
+  return hosted::ShowText(data, count, hosted::TerminalCharset::kCodePage, WriteShownPiece, &out);
+}
+
+}  // namespace
+
+bool hosted::DrainStdout(const char* data, size_t count) {
+  // The screen, the console text and the checks behind them read code-page
+  // bytes; the long form's names are made so where the screen shows them.
+  if (gNamesInUtf8 && (winhost::StdoutIsScreen() || winhost::StdoutIsConsole())) {
+    char* screenBytes = ScreenBytesOf(data, &count);
+    if (screenBytes == nullptr) return false;
+    bool ok = DrainCodePageBytes(screenBytes, count);
+    free(screenBytes);
+    return ok;
+  }
+  return DrainCodePageBytes(data, count);
 }
 
 namespace winhost {

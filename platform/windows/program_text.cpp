@@ -32,8 +32,8 @@ size_t Utf8SequenceAt(const uint8_t* data, size_t count, uint32_t& character) {
 
 }  // namespace
 
-std::wstring WideOfProgramText(const char* data, size_t count, bool namesInUtf8) {
-  std::wstring wide;
+size_t WideOfProgramText(const char* data, size_t count, bool namesInUtf8, wchar_t* wide) {
+  size_t used = 0;
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data);
   for (size_t i = 0; i < count;) {
     uint32_t character = bytes[i];
@@ -46,14 +46,14 @@ std::wstring WideOfProgramText(const char* data, size_t count, bool namesInUtf8)
     if (character >= 0x10000) {
       // Windows's characters are UTF-16: beyond its first plane a pair.
       character -= 0x10000;
-      wide += static_cast<wchar_t>(0xD800 + (character >> 10));
-      wide += static_cast<wchar_t>(0xDC00 + (character & 0x3FF));
+      wide[used++] = static_cast<wchar_t>(0xD800 + (character >> 10));
+      wide[used++] = static_cast<wchar_t>(0xDC00 + (character & 0x3FF));
     } else {
-      wide += static_cast<wchar_t>(character);
+      wide[used++] = static_cast<wchar_t>(character);
     }
     i += length;
   }
-  return wide;
+  return used;
 }
 
 }  // namespace winhost

@@ -5,15 +5,15 @@
 
 #include <stddef.h>
 
-#include <string>
-
 namespace winhost {
 
-// The program's text as UTF-16 characters. Its bytes are the screen's code
-// page; in the long-name form the names in it are UTF-8 beside the command
-// line's and the DOS directory's code-page bytes, so a well-formed UTF-8
-// sequence is read as one character and every other byte as the code page's.
-std::wstring WideOfProgramText(const char* data, size_t count, bool namesInUtf8);
+// The program's text as UTF-16 characters, written to wide; returns how many.
+// Its bytes are the screen's code page; in the long-name form the names in it
+// are UTF-8 beside the command line's and the DOS directory's code-page
+// bytes, so a well-formed UTF-8 sequence is read as one character and every
+// other byte as the code page's. No byte gives more than one character (a
+// UTF-16 pair takes four bytes), so wide holds count characters at most.
+size_t WideOfProgramText(const char* data, size_t count, bool namesInUtf8, wchar_t* wide);
 
 }  // namespace winhost
 

@@ -8,13 +8,29 @@
 
 namespace {
 
-using hosted::AppendShownText;
+using hosted::ShowText;
 using hosted::TerminalCharset;
 
+// What the sink was handed: each piece appended, and how many pieces.
+struct Received {
+  std::string text;
+  int pieces = 0;
+  int refuseAfter = -1;  // pieces taken before the sink fails; -1: never
+};
+
+bool Take(const char* piece, size_t count, void* context) {
+  Received& received = *static_cast<Received*>(context);
+  if (received.pieces == received.refuseAfter) return false;
+  received.text.append(piece, count);
+  ++received.pieces;
+  return true;
+}
+
 std::string Shown(const std::string& data, TerminalCharset charset) {
-  std::string out = "<";
-  AppendShownText(data.data(), data.size(), charset, out);
-  return out;
+  Received received;
+  received.text = "<";
+  EXPECT_TRUE(ShowText(data.data(), data.size(), charset, Take, &received));
+  return received.text;
 }
 
 struct Case {
@@ -69,6 +85,32 @@ TEST(ShownText, EachCharsetKeepsCharactersAndShowsControlsAsThePlaceholder) {
     EXPECT_EQ(Shown(c.data, TerminalCharset::kEightBit), "<" + c.eightBit);
     EXPECT_EQ(Shown(c.data, TerminalCharset::kCodePage), "<" + c.codePage);
   }
+}
+
+// The text goes to the sink in pieces: a placeholder or a UTF-8 character
+// that falls across the end of a piece arrives whole and in order, and a
+// sink that fails ends the showing.
+TEST(ShownText, LongTextArrivesInPiecesAndAFailedSinkEndsIt) {
+  std::string data;
+  std::string utf8;
+  for (int i = 0; i < 400; ++i) {
+    data += "\x1b\xC5\x98";
+    utf8 += P + "\xC5\x98";
+  }
+  Received received;
+  ASSERT_TRUE(ShowText(data.data(), data.size(), TerminalCharset::kUtf8, Take, &received));
+  EXPECT_EQ(received.text, utf8);
+  EXPECT_GT(received.pieces, 1);
+
+  Received refused;
+  refused.refuseAfter = 1;
+  EXPECT_FALSE(ShowText(data.data(), data.size(), TerminalCharset::kUtf8, Take, &refused));
+  EXPECT_EQ(refused.pieces, 1);
+  EXPECT_EQ(refused.text, utf8.substr(0, refused.text.size()));
+
+  Received nothing;
+  EXPECT_TRUE(ShowText("", 0, TerminalCharset::kCodePage, Take, &nothing));
+  EXPECT_EQ(nothing.pieces, 0);
 }
 
 }  // namespace

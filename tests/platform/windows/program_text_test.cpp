@@ -20,6 +20,17 @@ struct ProgramTextCase {
   std::wstring characters;
 };
 
+// The characters as the caller's buffer holds them: no more than one for
+// each byte, with the buffer's end checked.
+std::wstring Wide(const std::string& bytes, bool namesInUtf8) {
+  std::wstring wide(bytes.size() + 1, L'#');
+  size_t used = winhost::WideOfProgramText(bytes.data(), bytes.size(), namesInUtf8, &wide[0]);
+  EXPECT_LE(used, bytes.size());
+  EXPECT_EQ(wide.substr(used), std::wstring(wide.size() - used, L'#'));
+  wide.resize(used);
+  return wide;
+}
+
 // The screen's code page's character for a byte.
 std::wstring Cp(uint8_t byte) {
   return std::wstring(1, static_cast<wchar_t>(hosted::UnicodeForByte(byte)));
@@ -43,9 +54,7 @@ TEST(WideOfProgramText, EachByteOneCharacterOrOneUtf8Sequence) {
        Cp(0xC5) + Cp(0xA1)},
   };
   for (const ProgramTextCase& c : cases) {
-    EXPECT_EQ(winhost::WideOfProgramText(c.bytes.data(), c.bytes.size(), c.namesInUtf8),
-              c.characters)
-        << c.what;
+    EXPECT_EQ(Wide(c.bytes, c.namesInUtf8), c.characters) << c.what;
   }
   // The byte the long-name form once wrote as a line end.
   EXPECT_EQ(Cp(0xEA), L"\u03A9");
