@@ -5,6 +5,7 @@
 bool LongNameMode = false;
 bool UnixForm = false;
 bool RawForm = false;
+bool MenuLeftGiven = false;
 
 void ReadLongNameModes() {
   RawForm = kLongNames && PickerOptions.ModeLetters.Find('r') != 0;

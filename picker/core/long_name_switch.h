@@ -35,6 +35,11 @@ extern bool UnixForm;
 extern bool RawForm;
 void ReadLongNameModes();
 
+// Whether a /p option placed the menu: the long-name forms then keep its
+// left column, and otherwise move the menu left to fit the longest name.
+// Never read on DOS.
+extern bool MenuLeftGiven;
+
 // Whether this run lists long names; a constant false on DOS.
 inline bool LongNamesInUse() {
   return kLongNames && LongNameMode;

@@ -13,7 +13,8 @@ struct MenuLayoutRecord {
   // Window rows: MenuRows, fewer when the table holds fewer entries.
   int16_t Rows;
   // Cells of the name column: NameWidth, 8 under the mode letter "e", as
-  // wide as the longest long name where those are listed.
+  // wide as the longest long name where those are listed (the menu then
+  // moved left for it unless /p placed it: see MenuFrameLeft).
   int16_t NameWidth;
 };
 

@@ -47,7 +47,7 @@ void RedrawMenu(TableIndex n) {
     // Column 1 holds the leading blank: the cursor stands under the last
     // typed character.
     int16_t column = SearchCursorColumn(static_cast<int16_t>(SearchPrefix.Length + 1),
-                                        MenuLayout.NameWidth);
+                                        MenuLayout.NameWidth, n);
     MoveCursor(static_cast<uint8_t>(column), static_cast<uint8_t>(CurrentRow));
   }
   CurrentIndex = n;
@@ -190,8 +190,11 @@ RunStatus RunMenu(KeyCode& result) {
   DeriveMenuLayout();
   const int16_t menuRows = MenuLayout.Rows;
 
-  if (!OpenScreenWindow(gMenuWindow, s.MenuLeft, s.MenuTop,
-                        static_cast<int16_t>(s.MenuLeft + MenuLayout.NameWidth + 3),
+  // The frame's left column is read where it is used, twice: a copy held
+  // beforehand reorders the DOS build's code for nothing.
+  if (!OpenScreenWindow(gMenuWindow, MenuFrameLeft(s.MenuLeft), s.MenuTop,
+                        static_cast<int16_t>(MenuFrameLeft(s.MenuLeft) +
+                                             MenuLayout.NameWidth + 3),
                         static_cast<int16_t>(s.MenuTop + menuRows + 1))) {
     return HeapOverflow();
   }

@@ -143,6 +143,8 @@ RunStatus ParseOption(const ShortText<255>& option) {
           {&s.FrameStyle, nullptr},  {nullptr, &s.FrameAttr},   {nullptr, &s.ItemAttr},
           {nullptr, &s.CurrentAttr}, {nullptr, &s.MessageAttr},
       };
+      // An empty /p gives no number and leaves the menu where it stood.
+      if constexpr (kLongNames) MenuLeftGiven = MenuLeftGiven || value.Length > 0;
       return TakeNumbers(value, fields, 8);
     }
     case 'e': {

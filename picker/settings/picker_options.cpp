@@ -1,6 +1,7 @@
 #include "settings/picker_options.h"
 
 #include "chosen_name.h"
+#include "core/long_name_switch.h"
 #include "core/text_output.h"
 
 PickerOptionsRecord PickerOptions;
@@ -47,4 +48,5 @@ void SetDefaults() {
   s.MenuRows = 10;
   ChosenName.Name.Clear();
   ChosenName.FromTable = false;
+  if constexpr (kLongNames) MenuLeftGiven = false;
 }

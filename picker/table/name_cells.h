@@ -16,8 +16,10 @@ const uint32_t kInvalidByteBase = 0x110000;
 // Shown for a character the code page does not hold, for a control
 // character and for every invalid byte (■).
 const uint8_t kPlaceholderCell = kPlaceholderByte;
-// Shown in the last cell of a name that is too long for its column (►).
-const uint8_t kCutMarkCell = 0x10;
+// Shown in place of the middle of a name that is too long for its column
+// (∙): the code page's nearest to an ellipsis, and an operator that file
+// names hardly ever hold.
+const uint8_t kCutMarkCell = 0xF9;
 
 // The character that starts at chars[i], i moved past it.
 uint32_t NextCharacter(const char* chars, uint16_t length, uint16_t& i);

@@ -48,12 +48,22 @@ inline void AppendEntryCells(TableIndex k, int16_t width, ShortText<255>& row) {
 }
 
 // The name column's width: least for the 8.3 table, as wide as the longest
-// long name shown but inside the screen otherwise.
+// long name shown but inside the screen otherwise, the menu placed for it
+// (see MenuFrameLeft).
 inline int16_t NameColumnWidth(int16_t least, int16_t left) {
   if constexpr (kLongNames) {
-    if (LongNameMode) return LongNameColumnWidth(least, left);
+    if (LongNameMode) return PlaceLongMenu(least, left, MenuLeftGiven);
   }
   return least;
+}
+
+// The menu frame's left column once NameColumnWidth has run: left as the
+// options give it, or where the long names moved it to fit.
+inline int16_t MenuFrameLeft(int16_t left) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongMenuLeft;
+  }
+  return left;
 }
 
 // The search's form of a typed character: the 8.3 table's entries are lower
@@ -83,11 +93,11 @@ inline bool EntryBeginsWith(TableIndex k, const ShortText<255>& text) {
   return true;
 }
 
-// The menu column (1 holds the leading blank) of the search cursor; a long
-// name's prefix that runs past its cut keeps it in the column's last cell.
-inline int16_t SearchCursorColumn(int16_t column, int16_t nameWidth) {
+// The menu column (1 holds the leading blank) of the search cursor on entry
+// k's row; a long name's prefix that runs past its cut keeps it on the mark.
+inline int16_t SearchCursorColumn(int16_t column, int16_t nameWidth, TableIndex k) {
   if constexpr (kLongNames) {
-    if (LongNameMode) return MinOf(column, static_cast<int16_t>(nameWidth + 1));
+    if (LongNameMode) return LongSearchCursorColumn(k, column, nameWidth);
   }
   return column;
 }

@@ -1,6 +1,7 @@
-// The menu over long names: the name column's width inside the 80 columns,
-// the mark of a cut name, names shown through the screen's code page, the
-// search that ignores case beyond ASCII, and "e" hiding the last extension.
+// The menu over long names: where it stands and how wide its name column is
+// on the 80 columns, the middle cut of a name that cannot fit, names shown
+// through the screen's code page, the search that ignores case beyond ASCII,
+// and "e" hiding the last extension.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -19,6 +20,8 @@
 #include "screens/line_editor.h"
 #include "screens/menu_layout.h"
 #include "screens/selection_menu.h"
+#include "settings/command_line.h"
+#include "table/name_table.h"
 
 namespace {
 
@@ -68,18 +71,107 @@ class LongMenu : public ::testing::Test {
   std::filesystem::path previous_;
 };
 
-TEST_F(LongMenu, TheColumnFitsTheLongestNameButNeverPassesColumnEighty) {
-  const std::string fifty = std::string(46, 'w') + ".tex";
-  Table({"short.tex", fifty});
-  std::vector<Seen> seen = Run({kKeyEsc});
-  // From column 40 there is room for 37 cells: the long name is cut, its
-  // last cell the mark, and the frame's right edge is column 80.
-  EXPECT_EQ(MenuLayout.NameWidth, 37);
-  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 2, 39),
-            " " + std::string(36, 'w') + static_cast<char>(kCutMarkCell) + " ");
-  EXPECT_EQ(screentest::CharIn(seen[0].screen, 79, kFrameRow + 1), 0xB3);  // │
-  EXPECT_EQ(TextIn(seen[0].screen, kFrameColumn + 1, kFrameRow + 1, 39),
-            " short.tex" + std::string(29, ' '));
+// A name of n cells: "<tag>" and w's, then ".tex".
+std::string NameOfCells(const std::string& tag, int n) {
+  return tag + std::string(static_cast<size_t>(n) - tag.size() - 4, 'w') + ".tex";
+}
+// A name cut to head cells, the mark and tail cells, as the row shows it.
+std::string CutName(const std::string& name, size_t head, size_t tail) {
+  return name.substr(0, head) + static_cast<char>(kCutMarkCell) + name.substr(name.size() - tail);
+}
+
+TEST_F(LongMenu, TheMenuMovesLeftForTheLongestNameAndCutsOnlyWhatCannotFit) {
+  const std::string e8 = "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";
+  struct Case {
+    const char* what;
+    std::string name;     // listed with "a.tex"
+    const char* option;   // a /p, or nullptr
+    const char* mode;
+    int left;             // the frame's corner, 1-based column
+    int width;            // cells of the name column
+    std::string shown;    // the name's cells on its row
+  };
+  const std::string n37 = NameOfCells("n37", 37), n38 = NameOfCells("n38", 38);
+  const std::string n60 = NameOfCells("n60", 60), n76 = NameOfCells("n76", 76);
+  const std::string n77 = NameOfCells("n77", 77), n120 = NameOfCells("n120", 120);
+  const std::string n50 = NameOfCells("n50", 50);
+  const std::vector<Case> cases = {
+      {"short names keep column 40 and the least width", "b.tex", nullptr, "l", 40, 12,
+       "b.tex       "},
+      {"a name that fits from column 40", n37, nullptr, "l", 40, 37, n37},
+      {"one cell more moves the menu one column", n38, nullptr, "l", 39, 38, n38},
+      {"a longer name moves it further", n60, nullptr, "l", 17, 60, n60},
+      {"the widest whole name stands at column 1", n76, nullptr, "l", 1, 76, n76},
+      {"one more is cut in its middle", n77, nullptr, "l", 1, 76, CutName(n77, 38, 37)},
+      {"a far longer one keeps its start and its extension", n120, nullptr, "u", 1, 76,
+       CutName(n120, 38, 37)},
+      // Eight é: 16 bytes but 8 cells, so the menu moves by cells.
+      {"cells, not bytes, place the menu", "x" + e8 + std::string(36, 'w') + ".tex", nullptr,
+       "l", 28, 49, "x" + std::string(8, '\x82') + std::string(36, 'w') + ".tex"},
+      // Under "e" the extension is not shown and takes no room.
+      {"e measures the name without its extension", n38, nullptr, "le", 40, 34,
+       n38.substr(0, 34)},
+      // The person's column stands: the name is cut to the room left.
+      {"/p keeps column 40", n50, "/p=40", "l", 40, 37, CutName(n50, 18, 18)},
+      {"/p keeps column 10 and nothing is cut", n50, "/p=10;5", "l", 10, 50, n50},
+      {"an empty /p places nothing", n50, "/p=", "l", 27, 50, n50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screentest::FreshPicker();
+    for (const auto& file : std::filesystem::directory_iterator(folder_)) {
+      std::filesystem::remove(file.path());
+    }
+    if (c.option != nullptr) {
+      ShortText<255> option;
+      screentest::SetText(option, c.option);
+      ASSERT_EQ(ParseOption(option), kRunGoesOn);
+    }
+    Table({"a.tex", c.name}, c.mode);
+    std::vector<Seen> seen = Run({kKeyEsc});
+    EXPECT_EQ(MenuLayout.NameWidth, c.width);
+    const int corner = c.left - 1;
+    const int row = PickerOptions.MenuTop - 1;
+    EXPECT_EQ(screentest::CharIn(seen[0].screen, corner, row), 0xDA);  // ┌
+    EXPECT_EQ(screentest::CharIn(seen[0].screen, corner + c.width + 3, row), 0xBF);  // ┐
+    if (corner > 0) {
+      EXPECT_NE(screentest::CharIn(seen[0].screen, corner - 1, row), 0xDA);
+    }
+    std::string first = std::string(c.mode).find('e') != std::string::npos ? "a" : "a.tex";
+    EXPECT_EQ(TextIn(seen[0].screen, corner, row + 1, c.width + 4),
+              "\xB3 " + first + std::string(static_cast<size_t>(c.width) - first.size(), ' ') +
+                  " \xB3");
+    EXPECT_EQ(TextIn(seen[0].screen, corner, row + 2, c.width + 4), "\xB3 " + c.shown + " \xB3");
+  }
+}
+
+TEST_F(LongMenu, ACutNameIsSearchedClickedAndChosenWhole) {
+  const std::string name = NameOfCells("report of the project number 150 ", 100);
+  Table({"a.tex", name, "z.tex"});
+  testmachine::ConnectMouse();
+  StartScreenInput();
+  // The menu stands at column 1; 40 typed characters run past the 38 before
+  // the mark, so the cursor waits on the mark.
+  std::vector<Step> steps;
+  for (char c : name.substr(0, 40)) steps.push_back(Key(c));
+  steps.push_back(Click(5, kFrameRow + 1));  // a.tex, in the moved frame
+  steps.push_back(Click(70, kFrameRow + 2));
+  steps.push_back(Click(70, kFrameRow + 2));
+  StepFeeder feeder(std::move(steps));
+  KeyCode result = 0;
+  ASSERT_EQ(RunMenu(result), kRunGoesOn);
+  const std::vector<Seen>& seen = feeder.seen();
+  EXPECT_EQ(TextIn(seen[0].screen, 0, kFrameRow + 2, 80),
+            "\xB3 " + CutName(name, 38, 37) + " \xB3");
+  EXPECT_EQ(seen[40].currentIndex, 2);
+  EXPECT_EQ(seen[40].prefix, name.substr(0, 40));
+  EXPECT_EQ(seen[40].cursorColumn, 1 + 1 + 38);
+  EXPECT_EQ(seen[41].currentIndex, 1);
+  EXPECT_EQ(seen[42].currentIndex, 2);
+  EXPECT_EQ(result, kKeyEnter);
+  ShortText<255> chosen;
+  NameOfEntry(CurrentIndex, chosen);
+  EXPECT_EQ(screentest::Str(chosen), name);
 }
 
 TEST_F(LongMenu, ShortNamesKeepTheWidthOfToday) {
