@@ -157,6 +157,42 @@ class TamarlinForShells(unittest.TestCase):
         pane.send("Escape")
         pane.wait_for_text(r"EXIT=1", "the end of the run")
 
+    def test_a_long_name_moves_the_menu_and_is_cut_in_its_middle(self):
+        # 100 characters: even from column 1 the frame holds 76 of them, so
+        # the row shows the start, the mark and the end; the script still
+        # gets every byte. A 60-character name moves the menu to column 17.
+        long_name = ("Café report of the project number 150, final version with all "
+                     "appendices and the notes of May 10.tex")
+        self.assertEqual(len(long_name), 100)
+        middle = "m" * 56 + ".tex"
+        cases = [
+            (long_name, 1, long_name[:38] + "∙" + long_name[-37:]),
+            (middle, 17, middle),
+        ]
+        out = os.path.join(self.workdir.name, "out.sh")
+        for name, left, shown in cases:
+            for rows in (25, 24):
+                with self.subTest(name=name[:4], rows=rows):
+                    folder = tempfile.mkdtemp(dir=self.workdir.name)
+                    self.add_files(folder, "a.tex", name)
+                    pane = self.start(folder, ["*.tex", "/m=u", "/c=MAIN=[ne]"], out,
+                                      term="xterm-256color", rows=rows)
+                    lines = pane.wait_for_text(r"└", "the menu")
+                    width = len(shown) + 4
+                    self.assertEqual(lines[9][left - 1:left - 1 + width],
+                                     "┌" + "─" * (width - 2) + "┐")
+                    self.assertEqual(lines[10][left - 1:left - 1 + width],
+                                     "│ a.tex" + " " * (width - 9) + " │")
+                    self.assertEqual(lines[11][left - 1:left - 1 + width], "│ " + shown + " │")
+                    self.assertEqual(lines[9][:left - 1].strip(), "")
+                    pane.type(name[:3])
+                    pane.send("Enter")
+                    lines = pane.wait_for_text(r"EXIT=\d+", "the end of the run")
+                    self.assertIn("EXIT=0", lines)
+                    with open(out, "rb") as f:
+                        data = f.read()
+                    self.assertEqual(self.sourced("sh", out)[0], name, data)
+
     def test_dos_form_with_long_names_keeps_crlf_and_quotes_for_batch_files(self):
         self.add_files(self.folder, "My Thesis (final).tex", "100%.tex")
         code, data, _ = self.run_choice(
