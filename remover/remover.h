@@ -14,6 +14,9 @@ const int kExitNameHoldsPath = 3;
 // Standard output could not be written: the record of deletions is lost.
 // DOS batch files know only 0, 1 and 2, so this code is apart from them.
 const int kExitOutputFailed = 4;
+// The host had no descriptor or memory left to open a level with: the walk
+// stopped short, and a batch file must not take it for a whole walk.
+const int kExitWalkStopped = 5;
 
 // The whole run over the process's parameters; returns the exit code.
 int RunRemover();

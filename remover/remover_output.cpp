@@ -45,6 +45,10 @@ bool WriteRemoved(const char* dir, const char* name) {
          WriteStdoutText(name) && WriteLine(" removed");
 }
 
+void ReportWalkStopped() {
+  WriteStderrLine("skorvi: too many open files");
+}
+
 void ReportOutputFailure() {
   WriteStderrLine("skorvi: writing to standard output failed");
 }

@@ -14,5 +14,7 @@ bool WriteNameHoldsPath(const char* name);
 bool WriteRemoved(const char* dir, const char* name);
 // Said on standard error when standard output has failed.
 void ReportOutputFailure();
+// Said on standard error when the walk stopped for want of descriptors.
+void ReportWalkStopped();
 
 #endif

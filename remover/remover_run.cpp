@@ -104,5 +104,9 @@ int RunRemover() {
   SelectDrive(startDrive);
   ChangeDir("\\");
   ChangeDir(gStartDir);
+  if (end == kWalkNoHandles) {
+    ReportWalkStopped();
+    return Finish(kExitWalkStopped);
+  }
   return Finish(end == kWalkOutputFailed ? kExitOutputFailed : kExitWalked);
 }

@@ -4,6 +4,7 @@
 #include "remover_walk.h"
 
 #include "platform/dir_walk.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "remover_output.h"
 
@@ -33,10 +34,20 @@ bool EraseHere(const char* fileName) {
   return WriteRemoved(dir, fileName) && FlushStdout();
 }
 
+// A level that could not be opened is skipped, unless the host ran out of
+// what it opens levels with.
+WalkEnd Unopened(uint16_t status) {
+  return status == kDosTooManyOpenFiles ? kWalkNoHandles : kWalkComplete;
+}
+
 WalkEnd WalkSubdirs(const char* fileName) {
-  if (StartWalkList(kFirstLevel, "*.*") != 0) return kWalkComplete;
+  uint16_t listed = StartWalkList(kFirstLevel, "*.*");
+  if (listed != 0) return Unopened(listed);
   while (const char* name = NextWalkName(kFirstLevel)) {
-    if (IsDotName(name) || EnterWalkDir(kFirstLevel) != 0) continue;
+    if (IsDotName(name)) continue;
+    uint16_t entered = EnterWalkDir(kFirstLevel);
+    if (entered == kDosTooManyOpenFiles) return LeaveListing(kFirstLevel, kWalkNoHandles);
+    if (entered != 0) continue;
     bool written = EraseHere(fileName);
     if (LeaveWalkDir(kSecondLevel) != 0) return LeaveListing(kFirstLevel, kWalkLostPlace);
     if (!written) return LeaveListing(kFirstLevel, kWalkOutputFailed);
@@ -45,9 +56,13 @@ WalkEnd WalkSubdirs(const char* fileName) {
 }
 
 WalkEnd WalkFirstLevel(const char* mask, const char* fileName) {
-  if (StartWalkList(kBase, mask) != 0) return kWalkComplete;
+  uint16_t listed = StartWalkList(kBase, mask);
+  if (listed != 0) return Unopened(listed);
   while (const char* name = NextWalkName(kBase)) {
-    if (IsDotName(name) || EnterWalkDir(kBase) != 0) continue;
+    if (IsDotName(name)) continue;
+    uint16_t entered = EnterWalkDir(kBase);
+    if (entered == kDosTooManyOpenFiles) return LeaveListing(kBase, kWalkNoHandles);
+    if (entered != 0) continue;
     WalkEnd end = WalkSubdirs(fileName);
     if (end == kWalkLostPlace) return LeaveListing(kBase, end);
     if (LeaveWalkDir(kFirstLevel) != 0) return LeaveListing(kBase, kWalkLostPlace);
@@ -59,7 +74,8 @@ WalkEnd WalkFirstLevel(const char* mask, const char* fileName) {
 }  // namespace
 
 WalkEnd WalkMatchingDirs(const char* mask, const char* fileName) {
-  if (HoldWalkBase() != 0) return kWalkComplete;
+  uint16_t held = HoldWalkBase();
+  if (held != 0) return Unopened(held);
   WalkEnd end = WalkFirstLevel(mask, fileName);
   EndWalk();
   return end;

@@ -10,6 +10,10 @@ enum WalkEnd {
   // A report line could not be written; deleting on without a record of it
   // would be worse than stopping.
   kWalkOutputFailed,
+  // The host had no descriptor or memory left to open a level: the walk
+  // cannot tell what it did not visit, so it stopped rather than end as if
+  // the tree held nothing more.
+  kWalkNoHandles,
 };
 
 // Enters every directory matching mask in the current directory, then each of

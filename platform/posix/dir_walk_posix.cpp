@@ -6,6 +6,7 @@
 // it is walked, the walk never acts anywhere but inside directories it
 // opened itself from its base.
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -60,6 +61,13 @@ bool MayBeDirectory(const struct dirent* item) {
   return item->d_type == DT_DIR || item->d_type == DT_UNKNOWN;
 }
 
+// Why a level could not be opened: a process out of descriptors or memory is
+// told apart from a tree that holds no such directory.
+uint16_t OpenFailure(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOMEM ? kDosTooManyOpenFiles
+                                                               : kDosPathNotFound;
+}
+
 bool IsDotOrDotDot(const char* name) {
   return strcmp(name, ".") == 0 || strcmp(name, "..") == 0;
 }
@@ -76,7 +84,7 @@ uint16_t HoldWalkBase() {
   const std::string& here = posixfiles::CurrentDir();
   if (here.empty()) return kDosPathNotFound;
   int fd = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return kDosPathNotFound;
+  if (fd < 0) return OpenFailure(errno);
   return Hold(0, fd, posixfiles::BareDosForm(here));
 }
 
@@ -86,11 +94,12 @@ uint16_t StartWalkList(uint8_t depth, const char* mask) {
   // A descriptor of its own, so that reading the listing never moves
   // anything another reader of the held one relies on.
   int fd = openat(gHeld[depth].fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return kDosPathNotFound;
+  if (fd < 0) return OpenFailure(errno);
   DIR* dir = fdopendir(fd);
   if (dir == nullptr) {
+    int error = errno;
     close(fd);
-    return kDosPathNotFound;
+    return OpenFailure(error);
   }
   gListings[depth].dir = dir;
   gListings[depth].mask = mask;
@@ -131,7 +140,7 @@ uint16_t EnterWalkDir(uint8_t depth) {
   // nothing can swap one in between a check and the opening.
   int fd = openat(gHeld[depth].fd, listing.name.c_str(),
                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return kDosPathNotFound;
+  if (fd < 0) return OpenFailure(errno);
   struct stat info;
   // Another directory renamed into the place of the one listed is not the
   // one listed.

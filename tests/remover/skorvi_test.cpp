@@ -318,6 +318,39 @@ TEST(SkorviWalk, AReportLineHasNoLengthLimit) {
   EXPECT_FALSE(tree.Exists(base + "/pixel.lj/300dpi/pic.pk"));
 }
 
+// A walk that cannot open a level for want of descriptors says so and ends
+// with 5, rather than 0 as if the tree held nothing more; with enough of
+// them the same walk deletes both files.
+TEST(SkorviWalk, RunningOutOfDescriptorsIsNoCompleteWalk) {
+  struct Limit {
+    int descriptors;
+    int exitCode;
+    int removed;
+  };
+  const Limit limits[] = {{5, 5, 0}, {6, 5, 0}, {7, 5, 0}, {16, 0, 2}};
+  for (const Limit& limit : limits) {
+    SkorviTree tree;
+    tree.File("fonts/pixel.lj/300dpi/pic.pk");
+    tree.File("fonts/pixel.lj/600dpi/pic.pk");
+    RunOptions options;
+    options.cwd = tree.Path("");
+    // Descriptors the test process holds are closed first: skorvi starts
+    // with 0, 1 and 2 alone, as from a shell.
+    const std::string script =
+        "for fd in 3 4 5 6 7 8 9; do eval \"exec $fd>&-\"; done; ulimit -n " +
+        std::to_string(limit.descriptors) + " && exec \"$0\" fonts 'pixel.*' pic.pk";
+    RunResult run = RunProgram("/bin/sh", {"-c", script, SKORVI_BINARY}, options);
+    EXPECT_EQ(run.exitCode, limit.exitCode) << limit.descriptors;
+    if (limit.exitCode == 5) {
+      EXPECT_EQ(run.err, "skorvi: too many open files\n")
+          << limit.descriptors;
+    }
+    int removed = !tree.Exists("fonts/pixel.lj/300dpi/pic.pk") +
+                  !tree.Exists("fonts/pixel.lj/600dpi/pic.pk");
+    EXPECT_EQ(removed, limit.removed) << limit.descriptors;
+  }
+}
+
 // A record that cannot be written stops the walk before the next deletion:
 // of 300 matching directories, only the first loses its file.
 // A standard output closed at the start (>&-) is such a failure too, never

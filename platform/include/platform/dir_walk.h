@@ -46,6 +46,11 @@ const char* WalkDirPath(uint8_t depth);
 // Lets go of depth, so the walk stands at depth - 1 again. Nonzero when it
 // cannot be sure it does (DOS: the ".." failed).
 uint16_t LeaveWalkDir(uint8_t depth);
+// HoldWalkBase, StartWalkList and EnterWalkDir give kDosTooManyOpenFiles
+// when the host has no descriptor or memory left for the level: that says
+// nothing of the tree, so the walk must not go on as if the level were not
+// there.
+
 // Lets go of every listing and directory still held.
 void EndWalk();
 
