@@ -108,5 +108,9 @@ int RunRemover() {
     ReportWalkStopped();
     return Finish(kExitWalkStopped);
   }
+  if (end == kWalkNoMemory) {
+    WriteStderrLine("Runtime error 203");
+    return Finish(kHeapOverflowExitCode);
+  }
   return Finish(end == kWalkOutputFailed ? kExitOutputFailed : kExitWalked);
 }

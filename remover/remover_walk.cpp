@@ -37,6 +37,7 @@ bool EraseHere(const char* fileName) {
 // A level that could not be opened is skipped, unless the host ran out of
 // what it opens levels with.
 WalkEnd Unopened(uint16_t status) {
+  if (status == kDosInsufficientMemory) return kWalkNoMemory;
   return status == kDosTooManyOpenFiles ? kWalkNoHandles : kWalkComplete;
 }
 
@@ -46,8 +47,11 @@ WalkEnd WalkSubdirs(const char* fileName) {
   while (const char* name = NextWalkName(kFirstLevel)) {
     if (IsDotName(name)) continue;
     uint16_t entered = EnterWalkDir(kFirstLevel);
-    if (entered == kDosTooManyOpenFiles) return LeaveListing(kFirstLevel, kWalkNoHandles);
-    if (entered != 0) continue;
+    if (entered != 0) {
+      WalkEnd end = Unopened(entered);
+      if (end != kWalkComplete) return LeaveListing(kFirstLevel, end);
+      continue;
+    }
     bool written = EraseHere(fileName);
     if (LeaveWalkDir(kSecondLevel) != 0) return LeaveListing(kFirstLevel, kWalkLostPlace);
     if (!written) return LeaveListing(kFirstLevel, kWalkOutputFailed);
@@ -61,8 +65,11 @@ WalkEnd WalkFirstLevel(const char* mask, const char* fileName) {
   while (const char* name = NextWalkName(kBase)) {
     if (IsDotName(name)) continue;
     uint16_t entered = EnterWalkDir(kBase);
-    if (entered == kDosTooManyOpenFiles) return LeaveListing(kBase, kWalkNoHandles);
-    if (entered != 0) continue;
+    if (entered != 0) {
+      WalkEnd stopped = Unopened(entered);
+      if (stopped != kWalkComplete) return LeaveListing(kBase, stopped);
+      continue;
+    }
     WalkEnd end = WalkSubdirs(fileName);
     if (end == kWalkLostPlace) return LeaveListing(kBase, end);
     if (LeaveWalkDir(kFirstLevel) != 0) return LeaveListing(kBase, kWalkLostPlace);

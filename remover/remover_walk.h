@@ -14,6 +14,8 @@ enum WalkEnd {
   // cannot tell what it did not visit, so it stopped rather than end as if
   // the tree held nothing more.
   kWalkNoHandles,
+  // The same for want of memory: the run ends as the heap's overflow does.
+  kWalkNoMemory,
 };
 
 // Enters every directory matching mask in the current directory, then each of

@@ -64,8 +64,8 @@ bool MayBeDirectory(const struct dirent* item) {
 // Why a level could not be opened: a process out of descriptors or memory is
 // told apart from a tree that holds no such directory.
 uint16_t OpenFailure(int error) {
-  return error == EMFILE || error == ENFILE || error == ENOMEM ? kDosTooManyOpenFiles
-                                                               : kDosPathNotFound;
+  if (error == ENOMEM) return kDosInsufficientMemory;
+  return error == EMFILE || error == ENFILE ? kDosTooManyOpenFiles : kDosPathNotFound;
 }
 
 bool IsDotOrDotDot(const char* name) {

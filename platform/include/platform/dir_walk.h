@@ -47,9 +47,9 @@ const char* WalkDirPath(uint8_t depth);
 // cannot be sure it does (DOS: the ".." failed).
 uint16_t LeaveWalkDir(uint8_t depth);
 // HoldWalkBase, StartWalkList and EnterWalkDir give kDosTooManyOpenFiles
-// when the host has no descriptor or memory left for the level: that says
-// nothing of the tree, so the walk must not go on as if the level were not
-// there.
+// when the host has no descriptor left for the level, and
+// kDosInsufficientMemory when it has no memory: that says nothing of the
+// tree, so the walk must not go on as if the level were not there.
 
 // Lets go of every listing and directory still held.
 void EndWalk();

@@ -16,6 +16,7 @@ const uint8_t kAttrArchive = 0x20;
 const uint16_t kDosFileNotFound = 2;
 const uint16_t kDosPathNotFound = 3;
 const uint16_t kDosTooManyOpenFiles = 4;
+const uint16_t kDosInsufficientMemory = 8;
 const uint16_t kDosAccessDenied = 5;
 const uint16_t kDosNoMoreFiles = 18;
 
