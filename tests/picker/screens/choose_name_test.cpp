@@ -2,46 +2,19 @@
 // parameters and keys in, the command lines and exit code out, and the
 // screen as it was.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "chosen_name.h"
 #include "screens/key_codes.h"
 #include "main_sequence.h"
+#include "picker_test_support.h"
 #include "screen_test_support.h"
 
 namespace {
 
-// A fresh folder that is the current directory while the object lives.
-class Folder {
- public:
-  explicit Folder(const std::vector<std::string>& files) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "picker-screens-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) abort();
-    path_ = buffer.data();
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-    for (const std::string& name : files) std::ofstream(path_ / name) << "x";
-  }
-  ~Folder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-
- private:
-  std::filesystem::path path_;
-  std::filesystem::path previous_;
-};
+using pickertest::TempFolder;
 
 struct RunCase {
   const char* what;
@@ -90,7 +63,8 @@ TEST(ChooseName, RunsFromParametersToExitCode) {
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Folder folder({"THESIS.TEX", "ALPHA.TEX", "BETA.TEX", "README.TXT"});
+    TempFolder folder;
+    folder.AddFiles({"THESIS.TEX", "ALPHA.TEX", "BETA.TEX", "README.TXT"});
     testmachine::Reset();
     screentest::PatternScreen();
     testmachine::SetCursor(12, 4);
@@ -112,7 +86,8 @@ TEST(ChooseName, RunsFromParametersToExitCode) {
 }
 
 TEST(ChooseName, CtrlBreakEndsTheRunWith255AndNoOutput) {
-  Folder folder({"A.TEX", "B.TEX"});
+  TempFolder folder;
+  folder.AddFiles({"A.TEX", "B.TEX"});
   testmachine::Reset();
   testmachine::SetParams({"*.tex", "/c=echo+[]"});
   testmachine::TypeKey(kKeyDown);
@@ -122,7 +97,8 @@ TEST(ChooseName, CtrlBreakEndsTheRunWith255AndNoOutput) {
 }
 
 TEST(ChooseName, NoHeapForTheMenuEndsTheRunWith203) {
-  Folder folder({"A.TEX", "B.TEX"});
+  TempFolder folder;
+  folder.AddFiles({"A.TEX", "B.TEX"});
   testmachine::Reset();
   testmachine::SetParams({"*.tex", "/c=echo+[]"});
   testmachine::SetHeapLimit(13000);  // the table fits, the menu's window does not
