@@ -13,6 +13,7 @@
 #include "table/name_table.h"
 
 RunStatus ChooseName() {
+  BeginScreens();
   StartScreenInput();
   const PickerOptionsRecord& s = PickerOptions;
   KeyCode key = kKeyEsc;

@@ -3,6 +3,7 @@
 #include <platform/console.h>
 
 #include "core/text_routines.h"
+#include "screens/long_line_editor.h"
 #include "screens/screen_input.h"
 #include "screens/screen_window.h"
 #include "screens/selection_menu.h"
@@ -143,10 +144,16 @@ RunStatus MenuFromEditor() {
 }
 
 bool EditChoseFromMenu() {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongEditChoseFromMenu();
+  }
   return gChoseFromMenu;
 }
 
 RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, KeyCode& key) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return EditLongLine(x, y, width, text, key);
+  }
   const PickerOptionsRecord& s = PickerOptions;
   ShortText<255> initial;
   initial.Assign(text);
