@@ -34,7 +34,6 @@ void TypeCharacter(char c) {
     gEditText.Append(Blanks(static_cast<int16_t>(gEditPos - 1 - gEditText.Length)));
   }
   gEditText.Insert(static_cast<uint8_t>(gEditPos), &c, 1);
-  EditCellTyped(static_cast<uint8_t>(gEditPos));
   gEditPos = MinOf(static_cast<int16_t>(gEditPos + 1), gFieldWidth);
 }
 
@@ -95,13 +94,11 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
     case kKeyDel:
       if (gEditPos <= gEditText.Length) {
         gEditText.Delete(static_cast<uint8_t>(gEditPos), 1);
-        EditCellDeleted(static_cast<uint8_t>(gEditPos));
       }
       break;
     case kKeyBackspace:
       if (gEditPos > 1 && gEditPos - 1 <= gEditText.Length) {
         gEditText.Delete(static_cast<uint8_t>(gEditPos - 1), 1);
-        EditCellDeleted(static_cast<uint8_t>(gEditPos - 1));
       }
       gEditPos = MaxOf(static_cast<int16_t>(gEditPos - 1), 1);
       break;
@@ -114,7 +111,6 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
       } else {
         // Back to the text the edit began with, cursor on its last character.
         gEditText.Assign(initial);
-        EditRestored();
         gEditPos = gEditText.Length == 0 ? 1 : MinOf(gFieldWidth, gEditText.Length);
       }
       break;
@@ -159,7 +155,6 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   initial.Assign(text);
   gEditText.Assign(text);
   gChoseFromMenu = false;
-  EditBegins();
   // A field narrower than one column is not supported; positions keep to
   // column 1 at least so that no edit goes before the text.
   gFieldWidth = MaxOf(width, 1);
@@ -195,7 +190,6 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   // key edits it.
   if (gKey >= kKeySpace) {
     gEditText.Clear();
-    EditCleared();
   }
   for (;;) {
     if (gKey == kKeyRunEnding) {

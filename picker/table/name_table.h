@@ -16,7 +16,6 @@
 #include "screens/key_codes.h"
 #include "settings/command_line.h"
 #include "settings/picker_options.h"
-#include "table/cell_origins.h"
 #include "table/file_table.h"
 #include "table/long_name_menu.h"
 #include "core/long_name_switch.h"
@@ -173,13 +172,6 @@ inline void InitialEditText(ShortText<255>& text) {
 
 // What the editor shows of entry k when the menu opened from it chose it.
 inline void EditTextOfEntry(TableIndex k, ShortText<255>& text) {
-  if constexpr (kLongNames) {
-    if (LongNameMode) {
-      LongName name = LongEntry(k);
-      CellsOfName(name.Chars, name.Length, text);
-      return;
-    }
-  }
   text.Assign(TableEntry(k));
 }
 
@@ -214,24 +206,6 @@ inline void NameOfEdit(const ShortText<255>& text, bool fromMenu, ShortText<255>
     }
   }
   name.Assign(text.Chars, text.Length < 79 ? text.Length : 79);
-}
-
-// The editor's steps as cell origins follow them (see cell_origins.h);
-// nothing to follow in the 8.3 table, one byte a character.
-inline void EditBegins() {
-  if constexpr (kLongNames) KeepInitialOrigins();
-}
-inline void EditRestored() {
-  if constexpr (kLongNames) RestoreInitialOrigins();
-}
-inline void EditCleared() {
-  if constexpr (kLongNames) ClearOrigins();
-}
-inline void EditCellTyped(uint8_t position) {
-  if constexpr (kLongNames) TypedCellInserted(position);
-}
-inline void EditCellDeleted(uint8_t position) {
-  if constexpr (kLongNames) CellDeleted(position);
 }
 
 #endif
