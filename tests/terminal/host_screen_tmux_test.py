@@ -175,7 +175,8 @@ class HostScreenTest(unittest.TestCase):
 
     def test_an_eight_bit_locale_gets_its_own_bytes_and_the_placeholder_for_the_rest(self):
         # A Central European terminal: é and Łódź in ISO 8859-2, what that
-        # set lacks (CJK, è, ï, the emoji) as the placeholder, no UTF-8.
+        # set lacks (CJK, è, ï, the emoji) as the placeholder, no UTF-8; the
+        # keys it sends are read in that set too.
         with tempfile.TemporaryDirectory() as folder:
             made = subprocess.run(["localedef", "-i", "cs_CZ", "-f", "ISO-8859-2",
                                    os.path.join(folder, "cs_CZ.ISO-8859-2")],
@@ -186,6 +187,12 @@ class HostScreenTest(unittest.TestCase):
             pane = self.start(80, 25, {"LOCPATH": folder, "LANG": "cs_CZ.ISO-8859-2",
                                        "LC_ALL": "cs_CZ.ISO-8859-2",
                                        "TERM": "xterm-256color"}, log)
+            # Its keys are its own bytes: é (E9) has a code-page byte, Ł (A3)
+            # comes as the placeholder's word with its character.
+            pane.send("-H", "e9")
+            pane.wait_for(r"#1 WORD=0082 CHAR=U\+00E9\b", "é typed in ISO 8859-2")
+            pane.send("-H", "a3")
+            pane.wait_for(r"#2 WORD=00FE CHAR=U\+0141\b", "Ł typed in ISO 8859-2")
             pane.send("q")
             pane.wait_for(r"EXIT=0", "the end of the run")
             with open(log, "rb") as sent:
