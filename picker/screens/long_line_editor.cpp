@@ -72,7 +72,8 @@ void ReadText(const char* chars, uint16_t length, bool origins, EditText& text) 
 // blanks a typed character would bring before it.
 int16_t CellsBefore(int16_t p) {
   int16_t cells = 0;
-  for (int16_t k = 1; k < p; ++k) cells = static_cast<int16_t>(cells + (k <= gText.Count ? gText.Chars[k - 1].Cells : 1));
+  for (int16_t k = 1; k < p; ++k)
+    cells = static_cast<int16_t>(cells + (k <= gText.Count ? gText.Chars[k - 1].Cells : 1));
   return cells;
 }
 
@@ -89,12 +90,14 @@ uint16_t BytesOf(const EditCharacter& c) {
   ShortText<255> utf8;
   utf8.Clear();
   for (uint8_t m = 0; m < c.Typed.Count; ++m) AppendUtf8(c.Typed.CodePoints[m], utf8);
-  return static_cast<uint16_t>(c.Length * (c.Origin != 0) + utf8.Length);
+  uint16_t own = c.Origin != 0 ? c.Length : 0;
+  return static_cast<uint16_t>(own + utf8.Length);
 }
 
 uint16_t TextBytes() {
   uint16_t bytes = 0;
-  for (uint8_t k = 0; k < gText.Count; ++k) bytes = static_cast<uint16_t>(bytes + BytesOf(gText.Chars[k]));
+  for (uint8_t k = 0; k < gText.Count; ++k)
+    bytes = static_cast<uint16_t>(bytes + BytesOf(gText.Chars[k]));
   return bytes;
 }
 

@@ -74,8 +74,8 @@ void CloseResizedWindow(ScreenWindow& window, bool framed, ScreenSize was) {
   const ScreenSize now = CurrentScreenSize();
   const uint8_t lastColumn = static_cast<uint8_t>(now.Columns - 1);
   const uint8_t lastRow = static_cast<uint8_t>(now.Rows - 1);
-  if (state.BottomRight == Corner(static_cast<uint8_t>(was.Columns - 1),
-                                  static_cast<uint8_t>(was.Rows - 1))) {
+  if (state.BottomRight ==
+      Corner(static_cast<uint8_t>(was.Columns - 1), static_cast<uint8_t>(was.Rows - 1))) {
     state.BottomRight = Corner(lastColumn, lastRow);
   } else {
     state.BottomRight = Corner(AtMost(Low(state.BottomRight), lastColumn),

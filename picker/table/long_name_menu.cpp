@@ -4,18 +4,19 @@
 
 #include "screens/glyph_cells.h"
 #include "screens/selection_menu.h"
+#include "settings/picker_options.h"
 #include "table/file_table.h"
 #include "table/long_name_table.h"
 #include "table/name_cells.h"
 #include "table/name_glyphs.h"
-#include "settings/picker_options.h"
 
 namespace {
 
 // Entry k as the menu shows it: without its extension under "e".
 LongName ShownName(TableIndex k) {
   LongName name = LongEntry(k);
-  if (PickerOptions.ModeLetters.Find('e') != 0) name.Length = ExtensionStart(name.Chars, name.Length);
+  if (PickerOptions.ModeLetters.Find('e') != 0)
+    name.Length = ExtensionStart(name.Chars, name.Length);
   return name;
 }
 

@@ -50,7 +50,8 @@ ShownCharacter NextShownCharacter(const char* chars, uint16_t length, uint16_t& 
 
 uint16_t ShownCellCount(const char* chars, uint16_t length) {
   uint16_t cells = 0;
-  for (uint16_t i = 0; i < length;) cells = static_cast<uint16_t>(cells + NextShownCharacter(chars, length, i).Cells);
+  for (uint16_t i = 0; i < length;)
+    cells = static_cast<uint16_t>(cells + NextShownCharacter(chars, length, i).Cells);
   return cells;
 }
 
