@@ -198,7 +198,8 @@ RunStatus RunMenu(KeyCode& result) {
     return status;
   }
   DeriveMenuLayout();
-  const int16_t menuRows = MenuLayout.Rows;
+  // Laid out again when the host screen changes its size.
+  int16_t menuRows = MenuLayout.Rows;
 
   // The frame's left column is read where it is used, twice: a copy held
   // beforehand reorders the DOS build's code for nothing.
@@ -266,6 +267,7 @@ RunStatus RunMenu(KeyCode& result) {
         if constexpr (kLongNames) {
           if (key == kKeyScreenResized) {
             if (!RelayMenu(gMenuWindow, laidOutFor)) return HeapOverflow();
+            menuRows = MenuLayout.Rows;
             break;
           }
         }

@@ -463,18 +463,18 @@ TEST(WideScreen, AnEditFieldPastTheScreenMovesIn) {
 TEST(WideScreen, ANewSizeLaysTheOpenMenuOutAgain) {
   std::vector<std::string> names;
   for (int i = 0; i < 60; ++i) names.push_back("n" + std::to_string(1000 + i) + ".txt");
-  std::vector<ShownName> rows;
   auto Rows = [&](int first, int count) {
     std::vector<ShownName> shown;
     for (int r = 0; r < count; ++r) shown.push_back({names[static_cast<size_t>(first + r)], 9});
     return shown;
   };
   // n1020 is found by typing "n102"; the screen grows, then shrinks to the
-  // least, then the search goes on.
+  // least, then the search goes on; grown again, a page is the new height.
   RunResult run = RunWith(names, 80, 25, {"*", "/m=l"},
                           {Typed("n"), Typed("1"), Typed("0"), Typed("2"), Resize(120, 40),
-                           Resize(40, 12), Typed("5"), Key(kKeyEsc)});
-  ASSERT_EQ(run.shown.size(), 8u);
+                           Resize(40, 12), Typed("5"), Resize(120, 40), Key(kKeyPgDn),
+                           Key(kKeyEsc)});
+  ASSERT_EQ(run.shown.size(), 10u);
   // 14 rows at 80x25, the current entry in the middle row.
   ExpectMenu(run.shown[4], 39, 9, 12, Rows(14, 14));
   EXPECT_EQ(run.shown[4].current, 21);
@@ -492,7 +492,10 @@ TEST(WideScreen, ANewSizeLaysTheOpenMenuOutAgain) {
   EXPECT_EQ(run.shown[6].prefix, "n102");
   EXPECT_EQ(run.shown[7].current, 26);
   EXPECT_EQ(run.shown[7].prefix, "n1025");
-  for (const std::string& row : run.after) EXPECT_EQ(row, Blanks(40));
+  // Entry 26 in row 15 of 29: PgDn goes to the last row, 14 entries on.
+  ExpectMenu(run.shown[8], 39, 9, 12, Rows(11, 29));
+  EXPECT_EQ(run.shown[9].current, 40);
+  for (const std::string& row : run.after) EXPECT_EQ(row, Blanks(120));
 }
 
 TEST(WideScreen, ANewSizePlacesTheFieldAndTheNoFileBoxAgain) {
