@@ -111,12 +111,16 @@ void NameOfText(ShortText<255>& name) {
 }
 
 void InsertAt(int16_t p, const EditCharacter& c) {
-  for (int16_t k = gText.Count; k >= p; --k) gText.Chars[k] = gText.Chars[k - 1];
-  gText.Chars[p - 1] = c;
+  // Positions run from 1 to one past the text; the text holds 255 at most.
+  if (p < 1 || p > gText.Count + 1 || gText.Count == 255) return;
+  const uint8_t at = static_cast<uint8_t>(p - 1);
+  for (uint8_t k = gText.Count; k > at; --k) gText.Chars[k] = gText.Chars[k - 1];
+  gText.Chars[at] = c;
   ++gText.Count;
 }
 
 void DeleteAt(int16_t p) {
+  if (p < 1 || p > gText.Count) return;
   for (int16_t k = p; k < gText.Count; ++k) gText.Chars[k - 1] = gText.Chars[k];
   --gText.Count;
 }
