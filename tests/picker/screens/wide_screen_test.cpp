@@ -389,6 +389,17 @@ TEST(WideScreen, TheEditFieldEditsCharacters) {
        "\xD0\x96\xE8\xAA\x9E" + kPlaceholder + ".txt" + Blanks(4),
        3,
        "\xD0\x96\xE8\xAA\x9E\xFF.txt"},
+      // A glyph holds a character and three marks: the rest are not shown,
+      // but an untouched character still gives back all its bytes.
+      {"marks past what a cell holds",
+       "a\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85",
+       {Key(kKeyEnd), Typed("b")},
+       "a\xCC\x81\xCC\x82\xCC\x83"
+       "b" +
+           Blanks(10),
+       2,
+       "a\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85"
+       "b"},
       {"a typed mark joins the character before it",
        "",
        {Typed("e"), Typed("\xCC\x81")},
@@ -470,10 +481,10 @@ TEST(WideScreen, ANewSizeLaysTheOpenMenuOutAgain) {
   };
   // n1020 is found by typing "n102"; the screen grows, then shrinks to the
   // least, then the search goes on; grown again, a page is the new height.
-  RunResult run = RunWith(names, 80, 25, {"*", "/m=l"},
-                          {Typed("n"), Typed("1"), Typed("0"), Typed("2"), Resize(120, 40),
-                           Resize(40, 12), Typed("5"), Resize(120, 40), Key(kKeyPgDn),
-                           Key(kKeyEsc)});
+  RunResult run =
+      RunWith(names, 80, 25, {"*", "/m=l"},
+              {Typed("n"), Typed("1"), Typed("0"), Typed("2"), Resize(120, 40), Resize(40, 12),
+               Typed("5"), Resize(120, 40), Key(kKeyPgDn), Key(kKeyEsc)});
   ASSERT_EQ(run.shown.size(), 10u);
   // 14 rows at 80x25, the current entry in the middle row.
   ExpectMenu(run.shown[4], 39, 9, 12, Rows(14, 14));
