@@ -216,10 +216,10 @@ class TamarlinForShells(unittest.TestCase):
         self.assertEqual(self.sourced("sh", out)[0],
                          os.path.join(self.folder, "sub dir", "x\\y.tex"))
 
-    def test_editor_gives_back_an_untouched_name_as_it_was_given(self):
-        # The field shows € as it is, though the PC's code page has none, and
-        # Enter without a change names the file that /i named, not the one
-        # named with the code page's placeholder.
+    def test_editor_gives_back_an_untouched_name_the_code_page_lacks(self):
+        # The code page has no €: the host screen of the long-name forms shows
+        # it all the same, and Enter without a change still names the file
+        # that /i named, not the one with the placeholder.
         self.add_files(self.folder, "z€z.txt", "z■z.txt")
         out = os.path.join(self.workdir.name, "out.sh")
         pane = self.start(self.folder, ["*", "/m=u", "/e=1;1;60;7;File", "/c=N=[dpne]",
