@@ -72,8 +72,9 @@ void ReadText(const char* chars, uint16_t length, bool origins, EditText& text) 
 // blanks a typed character would bring before it.
 int16_t CellsBefore(int16_t p) {
   int16_t cells = 0;
-  for (int16_t k = 1; k < p; ++k)
+  for (int16_t k = 1; k < p; ++k) {
     cells = static_cast<int16_t>(cells + (k <= gText.Count ? gText.Chars[k - 1].Cells : 1));
+  }
   return cells;
 }
 
@@ -96,8 +97,9 @@ uint16_t BytesOf(const EditCharacter& c) {
 
 uint16_t TextBytes() {
   uint16_t bytes = 0;
-  for (uint8_t k = 0; k < gText.Count; ++k)
+  for (uint8_t k = 0; k < gText.Count; ++k) {
     bytes = static_cast<uint16_t>(bytes + BytesOf(gText.Chars[k]));
+  }
   return bytes;
 }
 
@@ -144,7 +146,7 @@ void ShowField() {
     // a blank.
     if (cell + c.Cells > gFieldWidth) break;
     field[cell++] = c.Glyph;
-    if (c.Cells == 2) field[cell++].Count = 0;
+    if (c.Cells == 2) field[cell++] = CellGlyph{};  // its right half
   }
   while (cell < gFieldWidth) field[cell++] = Blank();
   WriteGlyphsAt(static_cast<uint8_t>(gLabelWidth + 1), 1, field, static_cast<uint8_t>(gFieldWidth),
