@@ -148,7 +148,7 @@ RunStatus ShowNoFileBox(KeyCode& key) {
   message.Append(s.FileMask);
   message.Append("  ", 2);
   if constexpr (kLongNames) {
-    if (LongNameMode) return ShowFittedNoFileBox(message, key);
+    if (LongNameMode) return ShowFittedNoFileBox(message, sizeof kNoFileMessage, key);
   }
 
   ScreenWindow box;

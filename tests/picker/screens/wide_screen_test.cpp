@@ -535,13 +535,17 @@ TEST(WideScreen, ANewSizePlacesTheFieldAndTheNoFileBoxAgain) {
         << "row " << r;
   }
 
-  // The no-file box at its default place, moved in at 40x12; a key closes it.
-  RunResult box = RunWith({}, 80, 25, {"nothing*", "/m=l"}, {Resize(40, 12), Key(kKeyEsc)});
+  // The no-file box at its default place, its mask in glyphs; moved in at
+  // 40x12, its 29 columns ending on the screen's last; a key closes it.
+  const std::string message =
+      "\xE2\x95\x91 Ne\x6E\xC3\xAD \xC5\xBE\xC3\xA1"
+      "dn\xC3\xBD soubor  "
+      "\xE6\x97\xA5\xE6\x9C\xAC*  \xE2\x95\x91";  // ║ Není žádný soubor  日本*  ║
+  RunResult box =
+      RunWith({}, 80, 25, {"\xE6\x97\xA5\xE6\x9C\xAC*", "/m=l"}, {Resize(40, 12), Key(kKeyEsc)});
   ASSERT_EQ(box.shown.size(), 2u);
-  EXPECT_NE(box.shown[0].rows[9].find("\xE2\x95\x94"), std::string::npos);  // ╔ at row 10
-  // Its 32 columns end on the screen's last: ╔ in column 9.
-  EXPECT_EQ(box.shown[1].rows[9].substr(0, 11), Blanks(8) + "\xE2\x95\x94");
-  EXPECT_EQ(box.shown[1].rows[11].substr(box.shown[1].rows[11].size() - 3), "\xE2\x95\x9D");
+  EXPECT_EQ(box.shown[0].rows[10], RowOf(39, message, 29, 80));
+  EXPECT_EQ(box.shown[1].rows[10], RowOf(11, message, 29, 40));
   EXPECT_EQ(box.code, 1);
   for (const std::string& row : box.after) EXPECT_EQ(row, Blanks(40));
 }
