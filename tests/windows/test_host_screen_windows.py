@@ -1,0 +1,146 @@
+"""The host screen of the long-name forms on the Windows console, under wine,
+driven by hostscreenprobe (tests/windows/host_screen_probe.cpp) without the
+picker: the screen the console window's size, names of several scripts in
+the right cells (as the pane shows them and as the console API reads them
+back), keys of any script with their case folded, and a resize while open."""
+import os
+import shutil
+import subprocess
+import unicodedata
+import unittest
+
+from wine_run import RUN_SECONDS, WinePaneTest, short_folder, wine_env
+
+# The probe's names, row 2 onwards, from column 3; "|" in column 21.
+NAMES = ["café", "Łódź", "Ελληνικά", "日本語.txt", "한국어", "été", "■x", "ＡＢ"]
+ZERO_WIDTH = {"\u200b", "\u200c", "\u200d"}
+
+
+def tool(variable):
+    path = os.environ.get(variable)
+    if not path:
+        raise unittest.SkipTest("run through ctest --preset windows")
+    return path
+
+
+def cells(line):
+    """A captured pane line as its terminal cells: a wide character's second
+    cell is "", marks and zero-width characters stay with the cell before."""
+    out = []
+    for ch in line:
+        if out and (ch in ZERO_WIDTH or unicodedata.category(ch) in ("Mn", "Me")):
+            if ch not in ZERO_WIDTH:
+                out[-1 if out[-1] != "" else -2] += ch
+            continue
+        out.append(ch)
+        if unicodedata.east_asian_width(ch) in ("W", "F"):
+            out.append("")
+    return out
+
+
+def cell_text(line, column, count):
+    """count cells from 1-based column, as text (blank-padded)."""
+    row = cells(line) + [" "] * (column + count)
+    return unicodedata.normalize("NFC", "".join(row[column - 1:column - 1 + count]))
+
+
+class HostScreenOnTheConsole(WinePaneTest):
+
+    def setUp(self):
+        super().setUp()
+        self.folder = short_folder()
+        self.addCleanup(shutil.rmtree, self.folder)
+        shutil.copy(tool("HOSTSCREENPROBE"), os.path.join(self.folder, "hsprobe.exe"))
+
+    def probe_lines(self):
+        with open(os.path.join(self.folder, "probe.txt"), "rb") as f:
+            return f.read().decode("ascii").split("\r\n")[:-1]
+
+    def wait_for_names(self, pane, columns, rows):
+        """The names drawn, each row ending in "|" at column 21."""
+        def drawn(lines):
+            return (len(lines) >= rows and cell_text(lines[rows - 1], 3, 6) == "한국어"
+                    and cell_text(lines[9], columns - 12, 13) == "日本語.txt  |")
+        return pane.wait_for(drawn, "the probe's names")
+
+    def check_names(self, lines, columns, rows):
+        for row, name in enumerate(NAMES, start=2):
+            width = sum(2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in name)
+            self.assertEqual(cell_text(lines[row - 1], 3, 19),
+                             name + " " * (18 - width) + "|", "row %d" % row)
+        # The last column and the last row are the window's.
+        self.assertEqual(cell_text(lines[9], columns - 12, 13), "日本語.txt  |")
+        self.assertEqual(cell_text(lines[rows - 1], 3, 6), "한국어")
+
+    def test_rules_of_the_console(self):
+        done = subprocess.run(["wine", os.path.join(self.folder, "hsprobe.exe"), "rules"],
+                              cwd=self.folder, env=wine_env(), stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=RUN_SECONDS)
+        table = dict(line.split(" ", 1) for line in done.stdout.decode("ascii").split("\r\n")
+                     if line)
+        expected = {
+            "U+0041": "1 0061", "U+00E9": "1 00E9", "U+0141": "1 0142", "U+0395": "1 03B5",
+            "U+0414": "1 0434", "U+65E5": "2 65E5", "U+D55C": "2 D55C", "U+0301": "0 0301",
+            "U+200D": "0 200D", "U+FF21": "2 FF41", "U+FE0F": "0 FE0F", "U+001F": "-1 001F",
+            "U+007F": "-1 007F", "U+009B": "-1 009B", "U+D800": "-1 D800", "U+FFFF": "-1 FFFF",
+            # Beyond the BMP: no cell holds it, but its case still folds.
+            "U+1F600": "-1 1F600", "U+10400": "-1 10428", "U+E0100": "0 E0100",
+        }
+        self.assertEqual(table, expected)
+
+    def test_names_keys_and_read_back_at_two_sizes(self):
+        for columns, rows in ((80, 25), (120, 40)):
+            with self.subTest(size=(columns, rows)):
+                probe = os.path.join(self.folder, "probe.txt")
+                if os.path.exists(probe):
+                    os.remove(probe)
+                pane = self.start_batch(["@hsprobe.exe show > probe.txt"], rows=rows,
+                                        columns=columns)
+                lines = self.wait_for_names(pane, columns, rows)
+                self.check_names(lines, columns, rows)
+                pane.type("łЖ")
+                pane.type("日")
+                pane.type("😀")
+                pane.type("A")
+                pane.send("Escape")
+                self.wait_for_end(pane)
+                got = self.probe_lines()
+                self.assertEqual(got[0], "size %d %d" % (columns, rows))
+                self.assertEqual(got[1:6], [
+                    "key 00FE 0142 0142",    # ł: placeholder word, the letter told
+                    "key 00FE 0416 0436",    # Ж, folded to ж
+                    "key 00FE 65E5 65E5",    # 日
+                    "key 00FE 1F600 1F600",  # a surrogate pair joined
+                    "key 1E41 0041 0061",    # A as before, folded to a
+                ])
+                read_back = {line.split(":")[0]: line.split(": ")[1].split() for line in got
+                             if line.startswith("row ")}
+                # 日本語: each glyph leading, a zero-width space trailing.
+                self.assertEqual(read_back["row 4"][:7], [
+                    "65E5/001EL", "200B/001ET", "672C/001EL", "200B/001ET", "8A9E/001EL",
+                    "200B/001ET", "002E/001E"])
+                # e with a combining acute: composed into one cell.
+                self.assertEqual(read_back["row 6"][:4],
+                                 ["00E9/001E", "0074/001E", "00E9/001E", "0020/0007"])
+                # The emoji: the placeholder in one cell.
+                self.assertEqual(read_back["row 7"][:2], ["25A0/001E", "0078/001E"])
+                # Łódź: letters the code page lacks, each in its cell as it is.
+                self.assertEqual(read_back["row 2"][:5],
+                                 ["0141/001E", "00F3/001E", "0064/001E", "017A/001E",
+                                  "0020/0007"])
+
+    def test_resize_while_open(self):
+        shutil.copy(tool("CONSOLE_RESIZER"), os.path.join(self.folder, "resizer.exe"))
+        pane = self.start_batch(["@start /b resizer.exe 90 30 3000",
+                                 "@hsprobe.exe show > probe.txt"], rows=40, columns=120)
+        self.wait_for_names(pane, 120, 40)
+        # The probe draws again at the new size when it hears of it.
+        pane.wait_for(lambda lines: cell_text(lines[9], 78, 13) == "日本語.txt  |",
+                      "the names at the new right edge")
+        pane.send("Escape")
+        self.wait_for_end(pane)
+        self.assertEqual(self.probe_lines()[:2], ["size 120 40", "resize 90 30"])
+
+
+if __name__ == "__main__":
+    unittest.main()
