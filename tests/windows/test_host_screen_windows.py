@@ -1,15 +1,18 @@
-"""The host screen of the long-name forms on the Windows console, under wine,
-driven by hostscreenprobe (tests/windows/host_screen_probe.cpp) without the
-picker: the screen the console window's size, names of several scripts in
-the right cells (as the pane shows them and as the console API reads them
-back), keys of any script with their case folded, and a resize while open."""
+"""The host screen of the long-name forms on the Windows console, under wine.
+First driven by hostscreenprobe (tests/windows/host_screen_probe.cpp)
+without the picker: the screen the console window's size, names of several
+scripts in the right cells (as the pane shows them and as the console API
+reads them back), keys of any script with their case folded, and a resize
+while open. Then the picker's long-name menu over such names: what the
+console shows, what typing a letter of another script finds, and the exact
+bytes the batch file gets."""
 import os
 import shutil
 import subprocess
 import unicodedata
 import unittest
 
-from wine_run import RUN_SECONDS, WinePaneTest, short_folder, wine_env
+from wine_run import RUN_SECONDS, WinePaneTest, program, short_folder, wine_env
 
 # The probe's names, row 2 onwards, from column 3; "|" in column 21.
 NAMES = ["café", "Łódź", "Ελληνικά", "日本語.txt", "한국어", "été", "■x", "ＡＢ"]
@@ -140,6 +143,96 @@ class HostScreenOnTheConsole(WinePaneTest):
         pane.send("Escape")
         self.wait_for_end(pane)
         self.assertEqual(self.probe_lines()[:2], ["size 120 40", "resize 90 30"])
+
+
+# The picker's folder: names in several scripts, one with a combining mark.
+MENU_NAMES = ["alpha.txt", "café.txt", "Łódź.txt", "Ελληνικά.txt", "日本語.txt", "한국어.txt",
+              "e\u0301t.txt"]
+
+
+class LongNameMenuOnTheConsole(WinePaneTest):
+    """tamarlin /m=l in cmd.exe on a UTF-8 console (chcp 65001), so that the
+    batch file gets every name's own bytes."""
+
+    def setUp(self):
+        super().setUp()
+        self.folder = short_folder()
+        self.addCleanup(shutil.rmtree, self.folder)
+        shutil.copy(program("tamarlin"), os.path.join(self.folder, "tamarlin.exe"))
+        for name in MENU_NAMES:
+            with open(os.path.join(self.folder, name), "w") as f:
+                f.write("x")
+
+    def start_menu(self, columns, rows, first=()):
+        return self.start_batch(["@chcp 65001 > nul"] + list(first) +
+                                ["@tamarlin.exe *.txt /m=l /c=set+MAIN=[] > env.bat"],
+                                rows=rows, columns=columns)
+
+    def menu_rows(self, lines):
+        """The menu's rows between its frame's sides, as cells: (left
+        column, text) of each row whose first cell is the frame's side."""
+        found = []
+        for line in lines:
+            row = cells(line)
+            sides = [i for i, c in enumerate(row) if c == "│"]
+            if len(sides) == 2:
+                found.append((sides, unicodedata.normalize(
+                    "NFC", "".join(row[sides[0] + 1:sides[1]]).strip())))
+        return found
+
+    def wait_for_menu(self, pane):
+        return pane.wait_for(lambda lines: len(self.menu_rows(lines)) == len(MENU_NAMES),
+                             "the menu of every name")
+
+    def test_names_shown_found_by_a_typed_letter_and_written_exactly(self):
+        cases = [
+            (80, 25, "ł", "Łódź.txt"),
+            (120, 40, "ε", "Ελληνικά.txt"),  # typed in lower case
+            (120, 40, "日", "日本語.txt"),
+            (80, 25, "한", "한국어.txt"),
+        ]
+        for columns, rows, typed, chosen in cases:
+            with self.subTest(size=(columns, rows), typed=typed):
+                pane = self.start_menu(columns, rows)
+                shown = self.menu_rows(self.wait_for_menu(pane))
+                # Every name whole, its mark composed, and both sides of the
+                # frame in one column on every row: no wide character moved
+                # what follows it.
+                self.assertEqual(sorted(text for _, text in shown),
+                                 sorted(unicodedata.normalize("NFC", n) for n in MENU_NAMES))
+                self.assertEqual(len({tuple(sides) for sides, _ in shown}), 1, shown)
+                pane.type(typed)
+                pane.send("Enter")
+                self.assertIn("WINE-EXIT=0", "\n".join(self.wait_for_end(pane)))
+                self.assertEqual(self.read("env.bat"),
+                                 ("set MAIN=%s\r\n" % chosen).encode("utf-8"))
+
+    def test_the_combining_mark_keeps_its_bytes(self):
+        # Shown composed, the name written as it is on the disk.
+        pane = self.start_menu(80, 25)
+        self.wait_for_menu(pane)
+        pane.type("e")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), "set MAIN=e\u0301t.txt\r\n".encode("utf-8"))
+
+    def test_resize_while_the_menu_is_open(self):
+        shutil.copy(tool("CONSOLE_RESIZER"), os.path.join(self.folder, "resizer.exe"))
+        pane = self.start_menu(120, 40, first=["@start /b resizer.exe 50 14 3000"])
+        self.wait_for_menu(pane)
+
+        # Where it stood at 120x40 its frame would reach column 55 and row
+        # 18: on the 50x14 screen it is laid out again within both (as many
+        # names as fit; the pane keeps what wine's smaller console no longer
+        # covers below row 14).
+        def within(lines):
+            shown = self.menu_rows(lines[:14])
+            return len(shown) >= 3 and all(s[1] < 50 for s, _ in shown)
+        pane.wait_for(within, "the menu laid out again on 50x14")
+        pane.type("ł")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), "set MAIN=Łódź.txt\r\n".encode("utf-8"))
 
 
 if __name__ == "__main__":
