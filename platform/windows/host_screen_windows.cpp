@@ -52,11 +52,12 @@ int8_t ScreenCellsOf(uint32_t character) {
   return winhost::OutputCodePageLength(&unit, 1) > 0 ? cells : -1;
 }
 
-uint32_t FoldedCharacter(uint32_t character) {
-  if (character < 0x80) {
-    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
-  }
-  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return character;
+namespace {
+
+// The character in the case LCMapStringEx gives it under the user's locale
+// (flags LCMAP_UPPERCASE or LCMAP_LOWERCASE); itself where the mapping is
+// not one character (as the German sharp s's upper case would be).
+uint32_t MappedCase(uint32_t character, DWORD flags) {
   wchar_t in[2];
   int length = 1;
   if (character > 0xFFFF) {
@@ -68,14 +69,27 @@ uint32_t FoldedCharacter(uint32_t character) {
     in[0] = static_cast<wchar_t>(character);
   }
   wchar_t out[4];
-  int got = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, LCMAP_LOWERCASE, in, length, out, 4, nullptr,
-                          nullptr, 0);
-  // One character in, one character out; anything else (a lower case of
-  // two characters, a failure) keeps the character as it is.
+  int got = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, out, 4, nullptr, nullptr, 0);
   if (got == 1 && (out[0] < 0xD800 || out[0] > 0xDFFF)) return out[0];
   if (got == 2 && out[0] >= 0xD800 && out[0] <= 0xDBFF && out[1] >= 0xDC00 && out[1] <= 0xDFFF) {
     return 0x10000 + ((static_cast<uint32_t>(out[0]) - 0xD800) << 10) +
            (static_cast<uint32_t>(out[1]) - 0xDC00);
   }
   return character;
+}
+
+}  // namespace
+
+// The lower case of the upper case, so that letters with two lower cases
+// fold together, as on Unix. The Greek final sigma is named: wine's upper
+// case leaves it as it is.
+uint32_t FoldedCharacter(uint32_t character) {
+  const uint32_t kFinalSigma = 0x3C2;
+  const uint32_t kSigma = 0x3C3;
+  if (character < 0x80) {
+    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+  }
+  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return character;
+  uint32_t folded = MappedCase(MappedCase(character, LCMAP_UPPERCASE), LCMAP_LOWERCASE);
+  return folded == kFinalSigma ? kSigma : folded;
 }

@@ -88,6 +88,8 @@ class HostScreenOnTheConsole(WinePaneTest):
             "U+007F": "-1 007F", "U+009B": "-1 009B", "U+D800": "-1 D800", "U+FFFF": "-1 FFFF",
             # Beyond the BMP: no cell holds it, but its case still folds.
             "U+1F600": "-1 1F600", "U+10400": "-1 10428", "U+E0100": "0 E0100",
+            # Final sigma and capital sigma fold together; sharp s stays.
+            "U+03C2": "1 03C3", "U+03A3": "1 03C3", "U+00DF": "1 00DF",
         }
         self.assertEqual(table, expected)
 
@@ -168,12 +170,12 @@ class LongNameMenuOnTheConsole(WinePaneTest):
                                 ["@tamarlin.exe *.txt /m=l /c=set+MAIN=[] > env.bat"],
                                 rows=rows, columns=columns)
 
-    def menu_rows(self, lines):
-        """The menu's rows between its frame's sides, as cells: (left
-        column, text) of each row whose first cell is the frame's side."""
+    def menu_rows(self, lines, columns=255):
+        """The menu's rows between its frame's sides, within the first
+        columns cells: (the sides' columns, the text between them)."""
         found = []
         for line in lines:
-            row = cells(line)
+            row = cells(line)[:columns]
             sides = [i for i, c in enumerate(row) if c == "│"]
             if len(sides) == 2:
                 found.append((sides, unicodedata.normalize(
@@ -226,7 +228,7 @@ class LongNameMenuOnTheConsole(WinePaneTest):
         # names as fit; the pane keeps what wine's smaller console no longer
         # covers below row 14).
         def within(lines):
-            shown = self.menu_rows(lines[:14])
+            shown = self.menu_rows(lines[:14], 50)
             return len(shown) >= 3 and all(s[1] < 50 for s, _ in shown)
         pane.wait_for(within, "the menu laid out again on 50x14")
         pane.type("ł")
