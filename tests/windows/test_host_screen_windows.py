@@ -218,6 +218,18 @@ class LongNameMenuOnTheConsole(WinePaneTest):
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), "set MAIN=e\u0301t.txt\r\n".encode("utf-8"))
 
+    def test_the_person_s_screen_comes_back(self):
+        # The host screen starts from what the console showed, so what the
+        # menu covered is there again after it, at 120x40 as at 80x25.
+        pane = self.start_menu(120, 40, first=["@echo " + "before%d " % i * 12
+                                               for i in range(12)])
+        self.wait_for_menu(pane)
+        pane.send("Escape")
+        lines = self.wait_for_end(pane)
+        for i in range(12):
+            self.assertEqual(lines[i].rstrip(), ("before%d " % i * 12).rstrip())
+        self.assertNotIn("┌", "\n".join(lines))
+
     def test_resize_while_the_menu_is_open(self):
         shutil.copy(tool("CONSOLE_RESIZER"), os.path.join(self.folder, "resizer.exe"))
         pane = self.start_menu(120, 40, first=["@start /b resizer.exe 50 14 3000"])
