@@ -15,12 +15,13 @@
 // rather than the blanks of a mode set. Its cells may hold glyphs: a
 // character with its marks is shown composed where one UTF-16 unit holds it
 // (the base alone where none does); a double-width character takes its cell
-// marked COMMON_LVB_LEADING_BYTE and the next one COMMON_LVB_TRAILING_BYTE
-// holding a zero-width space. The console draws the wide glyph from the
-// leading cell; wine's console, which writes each cell's character to its
-// terminal in turn, sends the glyph once (two columns) and then the
-// zero-width space (none), so the columns after it stay in place. Writing the
-// character into both cells shows it twice under wine.
+// marked COMMON_LVB_LEADING_BYTE and the next one marked
+// COMMON_LVB_TRAILING_BYTE. The Windows console holds the character in both
+// halves (as ReadConsoleOutputW gives a wide character back) and draws it
+// once. Wine's console writes each cell's character to its terminal in turn,
+// so there the character in both halves shows twice and moves the rest of
+// the row; under wine the trailing half holds a zero-width space instead,
+// which the terminal gives no column.
 #include <string.h>
 
 #include "code_page.h"
@@ -79,6 +80,12 @@ wchar_t UnitOfGlyph(const CellGlyph& glyph) {
   return cluster[0];
 }
 
+// Whether the console is wine's (ntdll then has wine's own export).
+bool ConsoleIsWines() {
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 int ScreenColumnsNow() {
   return pcmodel::ScreenColumns();
 }
@@ -130,6 +137,7 @@ class Presenter : public hosted::ScreenChanges {
   int cursorShown_ = -1;  // visibility as last set
   COORD cursorAt_ = {-1, -1};
   COORD startCursor_ = {0, 0};  // where the person's cursor stood
+  bool wineConsole_ = false;  // how a wide character's right half is held
   // The console window's size as last seen by the host screen.
   int windowColumns_ = 0;
   int windowRows_ = 0;
@@ -139,6 +147,7 @@ Presenter gPresenter;
 
 void Presenter::Start(HANDLE output) {
   output_ = output;
+  wineConsole_ = ConsoleIsWines();
   CONSOLE_SCREEN_BUFFER_INFO info;
   GetConsoleScreenBufferInfo(output_, &info);
   GetConsoleCursorInfo(output_, &savedCursor_);
@@ -232,7 +241,12 @@ CHAR_INFO Presenter::Wanted(int column, int row) const {
   if (glyph != nullptr) {
     CHAR_INFO cell;
     if (glyph->Count == 0) {
-      cell.Char.UnicodeChar = kZeroWidthSpace;
+      const CellGlyph* left =
+          column > 0 ? pcmodel::GlyphAt(static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row))
+                     : nullptr;
+      cell.Char.UnicodeChar = wineConsole_ || left == nullptr || left->Count == 0
+                                  ? kZeroWidthSpace
+                                  : UnitOfGlyph(*left);
       cell.Attributes = static_cast<WORD>(attribute | COMMON_LVB_TRAILING_BYTE);
       return cell;
     }
