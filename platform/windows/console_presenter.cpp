@@ -240,24 +240,32 @@ CHAR_INFO Presenter::Wanted(int column, int row) const {
       pcmodel::GlyphAt(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
   if (glyph != nullptr) {
     CHAR_INFO cell;
+    cell.Attributes = attribute;
+    const CellGlyph* left =
+        glyph->Count == 0 && column > 0
+            ? pcmodel::GlyphAt(static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row))
+            : nullptr;
+    const CellGlyph* next =
+        glyph->Count != 0 && column + 1 < ScreenColumnsNow()
+            ? pcmodel::GlyphAt(static_cast<uint8_t>(column + 1), static_cast<uint8_t>(row))
+            : nullptr;
     if (glyph->Count == 0) {
-      const CellGlyph* left =
-          column > 0 ? pcmodel::GlyphAt(static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row))
-                     : nullptr;
-      cell.Char.UnicodeChar = wineConsole_ || left == nullptr || left->Count == 0
-                                  ? kZeroWidthSpace
-                                  : UnitOfGlyph(*left);
+      // A right half whose left half was overwritten shows the
+      // placeholder in its one cell.
+      if (left == nullptr || left->Count == 0) {
+        cell.Char.UnicodeChar = kPlaceholderCharacter;
+        return cell;
+      }
+      cell.Char.UnicodeChar = wineConsole_ ? kZeroWidthSpace : UnitOfGlyph(*left);
       cell.Attributes = static_cast<WORD>(attribute | COMMON_LVB_TRAILING_BYTE);
       return cell;
     }
     cell.Char.UnicodeChar = UnitOfGlyph(*glyph);
-    cell.Attributes = attribute;
-    const CellGlyph* next =
-        column + 1 < ScreenColumnsNow()
-            ? pcmodel::GlyphAt(static_cast<uint8_t>(column + 1), static_cast<uint8_t>(row))
-            : nullptr;
     if (next != nullptr && next->Count == 0) {
       cell.Attributes = static_cast<WORD>(attribute | COMMON_LVB_LEADING_BYTE);
+    } else if (ScreenCellsOf(glyph->CodePoints[0]) == 2) {
+      // A left half without its right one would take the next cell too.
+      cell.Char.UnicodeChar = kPlaceholderCharacter;
     }
     return cell;
   }

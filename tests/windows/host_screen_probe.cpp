@@ -7,7 +7,8 @@
 //   hostscreenprobe show     takes the host screen, writes "size C R", draws
 //                            the names in glyphs (row n + 1 from column 3,
 //                            "|" in column 21 after each; the last one also
-//                            at the right edge), then one line per key read
+//                            at the right edge; below, a wide character's
+//                            halves parted), then one line per key read
 //                            ("key WORD CHARACTER FOLDED", or "resize C R")
 //                            until Esc; then the console's cells of the
 //                            names' rows as ReadConsoleOutputW reads them
@@ -134,6 +135,17 @@ void DrawAll() {
   uint8_t right = static_cast<uint8_t>(ScreenColumnCount() - 13);
   DrawName(kNames[3], right, static_cast<uint8_t>(count + 1));
   DrawBar(static_cast<uint8_t>(ScreenColumnCount() - 1), static_cast<uint8_t>(count + 1));
+  // Halves parted: a wide character's right half overwritten by x, and a
+  // right half alone before y: each shows the placeholder in its one cell.
+  uint8_t parted = static_cast<uint8_t>(count + 2);
+  CellGlyph wide[2] = {{{0x65E5, 0, 0, 0}, 1}, {{0, 0, 0, 0}, 0}};
+  CellGlyph x = {{'x', 0, 0, 0}, 1};
+  CellGlyph y = {{'y', 0, 0, 0}, 1};
+  WriteGlyphCells(2, parted, wide, 2, 0x1E);
+  WriteGlyphCells(3, parted, &x, 1, 0x1E);
+  WriteGlyphCells(5, parted, &wide[1], 1, 0x1E);
+  WriteGlyphCells(6, parted, &y, 1, 0x1E);
+  DrawBar(20, parted);
   // The bottom row, to show the rows are the window's.
   DrawName(kNames[4], 2, static_cast<uint8_t>(ScreenRowCount() - 1));
 }

@@ -71,6 +71,8 @@ class HostScreenOnTheConsole(WinePaneTest):
             width = sum(2 if unicodedata.east_asian_width(c) in ("W", "F") else 1 for c in name)
             self.assertEqual(cell_text(lines[row - 1], 3, 19),
                              name + " " * (18 - width) + "|", "row %d" % row)
+        # Parted halves of a wide character: the placeholder in one cell.
+        self.assertEqual(cell_text(lines[10], 3, 19), "■x ■y" + " " * 13 + "|")
         # The last column and the last row are the window's.
         self.assertEqual(cell_text(lines[9], columns - 12, 13), "日本語.txt  |")
         self.assertEqual(cell_text(lines[rows - 1], 3, 6), "한국어")
