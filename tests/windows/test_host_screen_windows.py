@@ -220,6 +220,21 @@ class LongNameMenuOnTheConsole(WinePaneTest):
         self.wait_for_end(pane)
         self.assertEqual(self.read("env.bat"), "set MAIN=e\u0301t.txt\r\n".encode("utf-8"))
 
+    def test_the_edit_field_takes_characters_of_any_script(self):
+        # Backspace takes the wide 本 whole, not one of its bytes.
+        pane = self.start_batch(["@chcp 65001 > nul",
+                                 '@tamarlin.exe *.zz /m=l "/e=5;20;30;$1F;Name:+" '
+                                 "/c=set+MAIN=[] > env.bat"], rows=40, columns=120)
+        pane.wait_for_text("Name:", "the edit field")
+        pane.type("Żółw日本")
+        pane.send("BSpace")
+        pane.type("x.txt")
+        pane.wait_for(lambda lines: cell_text(lines[20], 14, 12) == "Żółw日x.txt ",
+                      "the typed name in the field")
+        pane.send("Enter")
+        self.wait_for_end(pane)
+        self.assertEqual(self.read("env.bat"), "set MAIN=Żółw日x.txt\r\n".encode("utf-8"))
+
     def test_the_person_s_screen_comes_back(self):
         # The host screen starts from what the console showed, so what the
         # menu covered is there again after it, at 120x40 as at 80x25.
