@@ -7,7 +7,6 @@
 #include "console_session.h"
 #include "output_code_page.h"
 #include "pcmodel.h"
-#include "pcmodel_state.h"
 #include "platform/host_screen.h"
 #include "windows_host.h"
 
