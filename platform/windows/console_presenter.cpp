@@ -70,7 +70,8 @@ wchar_t UnitOfGlyph(const CellGlyph& glyph) {
   int length = 0;
   for (uint8_t i = 0; i < glyph.Count && i < kMaxGlyphCodePoints; ++i) {
     // A mark beyond the BMP cannot be held: it is left out.
-    if (glyph.CodePoints[i] <= 0xFFFF) cluster[length++] = static_cast<wchar_t>(glyph.CodePoints[i]);
+    uint32_t code = glyph.CodePoints[i];
+    if (code <= 0xFFFF) cluster[length++] = static_cast<wchar_t>(code);
   }
   if (length > 1) {
     wchar_t composed[kMaxGlyphCodePoints * 2];

@@ -32,14 +32,14 @@ namespace {
 // The names, in several scripts, with a combining mark, a character beyond
 // the BMP and a fullwidth letter.
 const char* const kNames[] = {
-    "caf\xC3\xA9",                                          // café
-    "\xC5\x81\xC3\xB3\x64\xC5\xBA",                         // Łódź
+    "caf\xC3\xA9",                                                       // café
+    "\xC5\x81\xC3\xB3\x64\xC5\xBA",                                      // Łódź
     "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC",  // Ελληνικά
-    "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt",             // 日本語.txt
-    "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4",                 // 한국어
-    "e\xCC\x81t\xC3\xA9",                                   // e + U+0301, té
-    "\xF0\x9F\x98\x80x",                                    // 😀x
-    "\xEF\xBC\xA1\xEF\xBC\xA2",                             // ＡＢ fullwidth
+    "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt",                          // 日本語.txt
+    "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4",                              // 한국어
+    "e\xCC\x81t\xC3\xA9",                                                // e + U+0301, té
+    "\xF0\x9F\x98\x80x",                                                 // 😀x
+    "\xEF\xBC\xA1\xEF\xBC\xA2",                                          // ＡＢ fullwidth
 };
 
 bool Same(const char* a, const char* b) {
@@ -161,9 +161,9 @@ void PutSize(const char* what) {
 
 // The console's own cells, columns 2-21 of the names' rows (0-based).
 void ReadBack() {
-  HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
+  HANDLE console =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (console == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(console, &info)) return;
   const int count = sizeof kNames / sizeof kNames[0];
@@ -219,10 +219,9 @@ int Show() {
 }
 
 int Rules() {
-  const uint32_t characters[] = {'A',    0xE9,    0x141,   0x395,   0x414,  0x65E5, 0xD55C,
-                                 0x301,  0x200D,  0xFF21,  0x1F600, 0xFE0F, 0x1F,   0x7F,
-                                 0x9B,   0xD800,  0xFFFF,  0x10400, 0xE0100, 0x3C2,
-                                 0x3A3,  0xDF};
+  const uint32_t characters[] = {'A',    0xE9,    0x141,   0x395,  0x414, 0x65E5, 0xD55C, 0x301,
+                                 0x200D, 0xFF21,  0x1F600, 0xFE0F, 0x1F,  0x7F,   0x9B,   0xD800,
+                                 0xFFFF, 0x10400, 0xE0100, 0x3C2,  0x3A3, 0xDF};
   for (uint32_t c : characters) {
     Put("U+");
     PutHex(c);

@@ -86,8 +86,8 @@ TEST(CharacterWidth, CellsOfEachClassAndAtTheEdges) {
 // makes the binary search miss it from some starting points only, leaving a
 // mark or an ideograph in the middle of a block at one cell.
 TEST(CharacterWidth, WholeBlocksOfMarksAndIdeographs) {
-  const uint32_t blocks[][2] = {{0x300, 0x36F}, {0x1AB0, 0x1ABD}, {0x1DC0, 0x1DFF},
-                                {0x20D0, 0x20DC}, {0xFE20, 0xFE2F}};
+  const uint32_t blocks[][2] = {
+      {0x300, 0x36F}, {0x1AB0, 0x1ABD}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20DC}, {0xFE20, 0xFE2F}};
   for (const auto& block : blocks) {
     for (uint32_t c = block[0]; c <= block[1]; ++c) {
       EXPECT_EQ(CharacterCells(c), 0) << std::hex << c;
