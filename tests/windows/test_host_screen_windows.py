@@ -41,18 +41,59 @@ def cells(line):
     return out
 
 
+def console_rows(path):
+    """The console's cells as console_tool read them back: per row a list
+    of (character, attribute, half), half "L", "T" or ""."""
+    rows = []
+    with open(path) as f:
+        for line in f.read().splitlines():
+            row = []
+            for token in line.split():
+                unit, rest = token.split("/")
+                row.append((chr(int(unit, 16)), int(rest[:4], 16), rest[4:]))
+            rows.append(row)
+    return rows
+
+
+def console_text(row):
+    """A row read back as text: a wide character once, from its leading
+    half."""
+    return "".join(c for c, _, half in row if half != "T")
+
+
 def cell_text(line, column, count):
     """count cells from 1-based column, as text (blank-padded)."""
     row = cells(line) + [" "] * (column + count)
     return unicodedata.normalize("NFC", "".join(row[column - 1:column - 1 + count]))
 
 
-class HostScreenOnTheConsole(WinePaneTest):
+class ConsoleTest(WinePaneTest):
+    """A short folder of its own with console_tool in it, to resize the
+    console or read it back beside a program once the test says go."""
 
     def setUp(self):
         super().setUp()
         self.folder = short_folder()
         self.addCleanup(shutil.rmtree, self.folder)
+        shutil.copy(tool("CONSOLE_TOOL"), os.path.join(self.folder, "tool.exe"))
+
+    def go(self, name):
+        open(os.path.join(self.folder, name), "w").close()
+
+    def read_console(self, pane, rows):
+        """The console's rows of cells, read back by the console_tool started
+        with "@start /b tool.exe read console.txt read.go"."""
+        self.go("read.go")
+        path = os.path.join(self.folder, "console.txt")
+        pane.wait_for(lambda lines: os.path.exists(path) and len(console_rows(path)) == rows,
+                      "the console read back")
+        return console_rows(path)
+
+
+class HostScreenOnTheConsole(ConsoleTest):
+
+    def setUp(self):
+        super().setUp()
         shutil.copy(tool("HOSTSCREENPROBE"), os.path.join(self.folder, "hsprobe.exe"))
 
     def probe_lines(self):
@@ -137,10 +178,10 @@ class HostScreenOnTheConsole(WinePaneTest):
                                   "0020/0007"])
 
     def test_resize_while_open(self):
-        shutil.copy(tool("CONSOLE_RESIZER"), os.path.join(self.folder, "resizer.exe"))
-        pane = self.start_batch(["@start /b resizer.exe 90 30 3000",
+        pane = self.start_batch(["@start /b tool.exe resize 90 30 resize.go",
                                  "@hsprobe.exe show > probe.txt"], rows=40, columns=120)
         self.wait_for_names(pane, 120, 40)
+        self.go("resize.go")
         # The probe draws again at the new size when it hears of it.
         pane.wait_for(lambda lines: cell_text(lines[9], 78, 13) == "日本語.txt  |",
                       "the names at the new right edge")
@@ -154,14 +195,12 @@ MENU_NAMES = ["alpha.txt", "café.txt", "Łódź.txt", "Ελληνικά.txt", "
               "e\u0301t.txt"]
 
 
-class LongNameMenuOnTheConsole(WinePaneTest):
+class LongNameMenuOnTheConsole(ConsoleTest):
     """tamarlin /m=l in cmd.exe on a UTF-8 console (chcp 65001), so that the
     batch file gets every name's own bytes."""
 
     def setUp(self):
         super().setUp()
-        self.folder = short_folder()
-        self.addCleanup(shutil.rmtree, self.folder)
         shutil.copy(program("tamarlin"), os.path.join(self.folder, "tamarlin.exe"))
         for name in MENU_NAMES:
             with open(os.path.join(self.folder, name), "w") as f:
@@ -197,7 +236,11 @@ class LongNameMenuOnTheConsole(WinePaneTest):
         ]
         for columns, rows, typed, chosen in cases:
             with self.subTest(size=(columns, rows), typed=typed):
-                pane = self.start_menu(columns, rows)
+                for name in ("read.go", "console.txt"):
+                    if os.path.exists(os.path.join(self.folder, name)):
+                        os.remove(os.path.join(self.folder, name))
+                pane = self.start_menu(
+                    columns, rows, first=["@start /b tool.exe read console.txt read.go"])
                 shown = self.menu_rows(self.wait_for_menu(pane))
                 # Every name whole, its mark composed, and both sides of the
                 # frame in one column on every row: no wide character moved
@@ -205,6 +248,20 @@ class LongNameMenuOnTheConsole(WinePaneTest):
                 self.assertEqual(sorted(text for _, text in shown),
                                  sorted(unicodedata.normalize("NFC", n) for n in MENU_NAMES))
                 self.assertEqual(len({tuple(sides) for sides, _ in shown}), 1, shown)
+                # The console itself holds the same: each name between the
+                # frame's sides at the same cells, a wide character as its
+                # leading and trailing halves, the mark composed.
+                held = [row for row in self.read_console(pane, rows)
+                        if [c for c, _, _ in row].count("│") == 2]
+                self.assertEqual(sorted(console_text(row).split("│")[1].strip()
+                                        for row in held),
+                                 sorted(unicodedata.normalize("NFC", n) for n in MENU_NAMES))
+                sides = {tuple(i for i, (c, _, _) in enumerate(row) if c == "│")
+                         for row in held}
+                self.assertEqual(sides, {tuple(shown[0][0])})
+                wide = next(row for row in held if "日" in console_text(row))
+                halves = [half for c, _, half in wide if c in "日本語" or half == "T"]
+                self.assertEqual(halves, ["L", "T"] * 3)
                 pane.type(typed)
                 pane.send("Enter")
                 self.assertIn("WINE-EXIT=0", "\n".join(self.wait_for_end(pane)))
@@ -248,9 +305,9 @@ class LongNameMenuOnTheConsole(WinePaneTest):
         self.assertNotIn("┌", "\n".join(lines))
 
     def test_resize_while_the_menu_is_open(self):
-        shutil.copy(tool("CONSOLE_RESIZER"), os.path.join(self.folder, "resizer.exe"))
-        pane = self.start_menu(120, 40, first=["@start /b resizer.exe 50 14 3000"])
+        pane = self.start_menu(120, 40, first=["@start /b tool.exe resize 50 14 resize.go"])
         self.wait_for_menu(pane)
+        self.go("resize.go")
 
         # Where it stood at 120x40 its frame would reach column 55 and row
         # 18: on the 50x14 screen it is laid out again within both (as many
