@@ -1,9 +1,8 @@
 // The software PC's side of the host screen: a text mode of the host's size,
 // the glyph plane beside video memory, a resize while a program runs and the
 // key word that tells the program of it.
+#include <stdlib.h>
 #include <string.h>
-
-#include <vector>
 
 #include "pcmodel_state.h"
 #include "platform/host_screen.h"
@@ -19,7 +18,12 @@ struct GlyphSlot {
   CellGlyph glyph;
   bool present;
 };
-std::vector<GlyphSlot> gGlyphs;
+// Held in the C heap, not a library container: the Windows programs are
+// built without the C++ library's allocating and throwing code. Where the
+// plane cannot be had the cells keep their bytes alone (the placeholder for
+// what the code page lacks), and the names written still come out exact.
+GlyphSlot* gGlyphs = nullptr;
+uint32_t gSlotCount = 0;
 uint8_t gPlaneColumns = 0;
 uint8_t gPlaneRows = 0;
 uint32_t gGlyphCells = 0;  // slots present: stores skip the plane when none
@@ -33,13 +37,14 @@ uint32_t gLastKeyTold = 0;
 
 // The slot of a cell, or the plane's size for a cell outside it.
 uint32_t SlotIndex(uint8_t column, uint8_t row) {
-  if (column >= gPlaneColumns || row >= gPlaneRows) return static_cast<uint32_t>(gGlyphs.size());
+  if (column >= gPlaneColumns || row >= gPlaneRows) return gSlotCount;
   return static_cast<uint32_t>(row) * gPlaneColumns + column;
 }
 
 void ReleasePlane() {
-  gGlyphs.clear();
-  gGlyphs.shrink_to_fit();
+  free(gGlyphs);
+  gGlyphs = nullptr;
+  gSlotCount = 0;
   gPlaneColumns = 0;
   gPlaneRows = 0;
   gGlyphCells = 0;
@@ -54,7 +59,7 @@ uint8_t Clamp(uint8_t value, uint8_t low, uint8_t high) {
 }
 
 void ForgetSlot(uint32_t index) {
-  if (index < gGlyphs.size() && gGlyphs[index].present) {
+  if (index < gSlotCount && gGlyphs[index].present) {
     gGlyphs[index].present = false;
     --gGlyphCells;
   }
@@ -93,7 +98,7 @@ void MoveGlyph(uint8_t fromColumn, uint8_t fromRow, uint8_t toColumn, uint8_t to
   if (gGlyphCells == 0) return;
   uint32_t from = SlotIndex(fromColumn, fromRow);
   uint32_t to = SlotIndex(toColumn, toRow);
-  if (from >= gGlyphs.size() || to >= gGlyphs.size()) return;
+  if (from >= gSlotCount || to >= gSlotCount) return;
   ForgetSlot(to);
   if (gGlyphs[from].present) {
     gGlyphs[to] = gGlyphs[from];
@@ -155,7 +160,7 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
   {
     // The cells are re-laid at the new row length: read them all first, as
     // the old and new rows overlap in memory.
-    std::vector<uint16_t> old(static_cast<size_t>(oldColumns) * oldRows);
+    static uint16_t old[static_cast<size_t>(kMaxScreenColumns) * kMaxScreenRows];
     uint8_t* memory = Memory();
     for (uint8_t row = 0; row < oldRows; ++row) {
       for (uint8_t column = 0; column < oldColumns; ++column) {
@@ -179,20 +184,25 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
     }
     // The glyphs keep their column and row too, in a plane of the new size.
     if (gGlyphCells != 0) {
-      std::vector<GlyphSlot> plane(static_cast<size_t>(columns) * rows, GlyphSlot{});
+      uint32_t cells = static_cast<uint32_t>(columns) * rows;
+      GlyphSlot* plane = static_cast<GlyphSlot*>(calloc(cells, sizeof(GlyphSlot)));
       uint32_t kept = 0;
       for (uint8_t row = 0; row < rows && row < gPlaneRows; ++row) {
         for (uint8_t column = 0; column < columns && column < gPlaneColumns; ++column) {
           const GlyphSlot& slot = gGlyphs[SlotIndex(column, row)];
-          if (!slot.present) continue;
+          if (!slot.present || plane == nullptr) continue;
           plane[static_cast<size_t>(row) * columns + column] = slot;
           ++kept;
         }
       }
-      gGlyphs.swap(plane);
-      gPlaneColumns = columns;
-      gPlaneRows = rows;
-      gGlyphCells = kept;
+      ReleasePlane();
+      if (plane != nullptr) {
+        gGlyphs = plane;
+        gSlotCount = cells;
+        gPlaneColumns = columns;
+        gPlaneRows = rows;
+        gGlyphCells = kept;
+      }
     } else {
       ReleasePlane();
     }
@@ -205,7 +215,7 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
 const CellGlyph* GlyphAt(uint8_t column, uint8_t row) {
   if (gGlyphCells == 0 || !OnScreen(column, row)) return nullptr;
   uint32_t index = SlotIndex(column, row);
-  if (index >= gGlyphs.size()) return nullptr;
+  if (index >= gSlotCount) return nullptr;
   const GlyphSlot& slot = gGlyphs[index];
   return slot.present ? &slot.glyph : nullptr;
 }
@@ -216,9 +226,13 @@ void PutGlyphCells(uint8_t column, uint8_t row, const CellGlyph* glyphs, const u
   // the cells take the bytes alone, and no plane is allocated.
   if (gHostScreen && (gPlaneColumns != ScreenColumns() || gPlaneRows != ScreenRows())) {
     ReleasePlane();
-    gGlyphs.resize(static_cast<size_t>(ScreenColumns()) * ScreenRows(), GlyphSlot{});
-    gPlaneColumns = ScreenColumns();
-    gPlaneRows = ScreenRows();
+    uint32_t cells = static_cast<uint32_t>(ScreenColumns()) * ScreenRows();
+    gGlyphs = static_cast<GlyphSlot*>(calloc(cells, sizeof(GlyphSlot)));
+    if (gGlyphs != nullptr) {
+      gSlotCount = cells;
+      gPlaneColumns = ScreenColumns();
+      gPlaneRows = ScreenRows();
+    }
   }
   uint8_t written = 0;
   for (; written < count && column + written < ScreenColumns(); ++written) {
@@ -227,7 +241,7 @@ void PutGlyphCells(uint8_t column, uint8_t row, const CellGlyph* glyphs, const u
     uint32_t address = CellAddress(at, row);
     Memory()[address] = bytes[written];
     Memory()[address + 1] = attribute;
-    if (!gHostScreen) continue;
+    if (!gHostScreen || gGlyphs == nullptr) continue;
     GlyphSlot& slot = gGlyphs[SlotIndex(at, row)];
     if (!slot.present) ++gGlyphCells;
     slot.present = true;
