@@ -145,21 +145,13 @@ int16_t LongSearchCursorColumn(TableIndex k, int16_t width) {
   return column;
 }
 
-namespace {
-
-uint32_t Folded(uint32_t character) {
-  return character >= kInvalidByteBase ? character : FoldedCharacter(character);
-}
-
-}  // namespace
-
 bool LongEntryBeginsWith(TableIndex k, const ShortText<255>& keys) {
   LongName name = ShownName(k);
   uint16_t i = 0;
   for (uint16_t j = 0; j < keys.Length;) {
     if (i >= name.Length) return false;
-    uint32_t shown = Folded(NextCharacter(name.Chars, name.Length, i));
-    if (shown != Folded(NextCharacter(keys.Chars, keys.Length, j))) return false;
+    uint32_t shown = FoldCase(NextCharacter(name.Chars, name.Length, i));
+    if (shown != FoldCase(NextCharacter(keys.Chars, keys.Length, j))) return false;
   }
   return true;
 }

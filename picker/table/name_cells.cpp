@@ -1,5 +1,6 @@
 #include "table/name_cells.h"
 
+#include <platform/host_screen.h>
 #include <platform/screen_code_page.h>
 
 uint32_t NextCharacter(const char* chars, uint16_t length, uint16_t& i) {
@@ -53,13 +54,6 @@ uint32_t CharacterForKey(uint8_t key) {
 }
 
 uint32_t FoldCase(uint32_t c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-  if (c < 0x100 || c > 0x17F) return c;
-  // Latin Extended-A pairs each capital with the small letter after it,
-  // except in two runs where the capital is the odd one.
-  bool oddCapitals = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if (oddCapitals) return (c & 1u) != 0 ? c + 1 : c;
-  if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x178 || c == 0x17F) return c;
-  return (c & 1u) == 0 ? c + 1 : c;
+  // An invalid byte has no case, and the host has never heard of its value.
+  return c >= kInvalidByteBase ? c : FoldedCharacter(c);
 }

@@ -27,8 +27,8 @@ uint32_t NextCharacter(const char* chars, uint16_t length, uint16_t& i);
 // The character that a typed key byte (a screen byte) stands for.
 uint32_t CharacterForKey(uint8_t key);
 
-// Lower case for the letters of Latin-1 and Latin Extended-A, which hold
-// every letter of the screen's code page; anything else is returned as it is.
+// The character with its case folded as the host folds it, for comparisons
+// that ignore case in any script; an invalid byte stays itself.
 uint32_t FoldCase(uint32_t character);
 
 #endif

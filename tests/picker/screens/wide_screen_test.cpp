@@ -339,6 +339,16 @@ TEST(WideScreen, SearchTakesKeysOfAnyScriptWithCaseFolded) {
   EXPECT_EQ(run.shown[4].prefix, "e");
 }
 
+// /i names the entry the menu opens on with the same folding as the search:
+// a name of another script, typed in capitals, is found.
+TEST(WideScreen, TheInitialNameFindsItsEntryWithCaseFolded) {
+  const std::vector<std::string> names = {"alpha.txt", "\xD0\xB4\xD0\xBE\xD0\xBC.txt", "zebra.txt"};
+  RunResult run = RunWith(names, 80, 25, {"*", "/m=ur", "/i=\xD0\x94\xD0\x9E\xD0\x9C", "/c=[]"},
+                          {Key(kKeyEnter)});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(screentest::Str(ChosenName.Name), "\xD0\xB4\xD0\xBE\xD0\xBC.txt");
+}
+
 TEST(WideScreen, TheCommandLineGetsTheNamesExactBytes) {
   for (const std::string& name : {kInvalid, kControl, kDecomposed, kJapanese, kEmoji}) {
     SCOPED_TRACE(name);
