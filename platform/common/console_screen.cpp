@@ -3,6 +3,7 @@
 #include "console_internal.h"
 #include "platform/console.h"
 #include "platform/machine.h"
+#include "platform/screen_size.h"
 
 namespace {
 
@@ -116,13 +117,18 @@ void StartConsole() {
   CallVideoBios(regs);
   TextAttribute = static_cast<uint8_t>(regs.ax >> 8) & 0x7F;
 
+  // The whole screen, of the host's size once the host screen is in use
+  // (the DOS build's constants make this kWholeScreenBottomRight).
   WindowTopLeft = kWholeScreenTopLeft;
-  WindowBottomRight = kWholeScreenBottomRight;
+  WindowBottomRight = Word(static_cast<uint8_t>(ScreenRowCount() - 1),
+                           static_cast<uint8_t>(ScreenColumnCount() - 1));
 }
 
 void SetWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   StartConsole();
-  if (x1 < 1 || x1 > x2 || x2 > 80 || y1 < 1 || y1 > y2 || y2 > 25) return;
+  if (x1 < 1 || x1 > x2 || x2 > ScreenColumnCount() || y1 < 1 || y1 > y2 || y2 > ScreenRowCount()) {
+    return;
+  }
   WindowTopLeft = Word(static_cast<uint8_t>(y1 - 1), static_cast<uint8_t>(x1 - 1));
   WindowBottomRight = Word(static_cast<uint8_t>(y2 - 1), static_cast<uint8_t>(x2 - 1));
   console::PlaceCursor(static_cast<uint8_t>(x1 - 1), static_cast<uint8_t>(y1 - 1));

@@ -18,4 +18,12 @@ void ScreenChanges::OnModeSet() {
   changed_ = true;
 }
 
+void ScreenChanges::OnGlyphCells(uint8_t, uint8_t, uint8_t) {
+  changed_ = true;
+}
+
+void ScreenChanges::OnScreenResized() {
+  changed_ = true;
+}
+
 }  // namespace hosted

@@ -18,6 +18,8 @@ class ScreenChanges : public pcmodel::Observer {
   void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override;
   void OnCursorMoved() override;
   void OnModeSet() override;
+  void OnGlyphCells(uint8_t, uint8_t, uint8_t) override;
+  void OnScreenResized() override;
 
  protected:
   // Set by every change the machine reports; the presenter clears it when it

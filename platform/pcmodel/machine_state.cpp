@@ -54,6 +54,7 @@ void PowerOn() {
   gActivated = false;
   gVga = true;
   gStatusBits = 0;
+  ResetHostScreen();
 }
 
 void SetObserver(Observer* observer) {
@@ -92,8 +93,9 @@ uint32_t Linear(uint16_t segment, uint16_t offset) {
 void StoreByte(uint32_t linear, uint8_t value) {
   linear &= kMemorySize - 1;
   gMemory[linear] = value;
-  if (gObserver != nullptr && linear >= kVideoStart && linear < kVideoEnd) {
-    gObserver->OnVideoStore(linear, value);
+  if (linear >= kVideoStart && linear < kVideoEnd) {
+    ForgetGlyphAtAddress(linear);
+    if (gObserver != nullptr) gObserver->OnVideoStore(linear, value);
   }
 }
 

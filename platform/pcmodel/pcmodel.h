@@ -9,6 +9,8 @@
 
 #include <stdint.h>
 
+#include "platform/host_screen.h"
+
 namespace pcmodel {
 
 const uint32_t kMemorySize = 0x100000;
@@ -38,6 +40,11 @@ class Observer {
   // After int 10h 00h (set mode) or a cursor move through int 10h 02h.
   virtual void OnCursorMoved() {}
   virtual void OnModeSet() {}
+  // After WriteGlyphCells put glyphs into count cells of a row (0-based),
+  // their bytes and attribute with them (no OnVideoStore for those).
+  virtual void OnGlyphCells(uint8_t /*column*/, uint8_t /*row*/, uint8_t /*count*/) {}
+  // After the screen took a new size (UseHostScreenSize, ResizeScreen).
+  virtual void OnScreenResized() {}
 };
 void SetObserver(Observer* observer);  // one at a time; nullptr for none
 
@@ -49,7 +56,14 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
   virtual bool KeyWaiting() = 0;
-  virtual uint16_t ReadKey() = 0;  // waits for a key
+  // Waits for a key. While the host screen is in use a keyboard whose wait
+  // sees ScreenResizePending() may end it with kScreenResizedKey.
+  virtual uint16_t ReadKey() = 0;
+  // The character, in any script, of the key ReadKey handed out last, for
+  // a key whose word cannot tell it (one outside the code page comes as
+  // kPlaceholderByte); 0 when the word's character byte tells it. A keyboard
+  // hands out such keys only while HostScreenInUse().
+  virtual uint32_t CharacterOfLastKey() { return 0; }
 };
 void SetKeyboard(Keyboard* keyboard);
 
@@ -101,7 +115,33 @@ void SetVgaPresent(bool present);
 uint8_t VideoMode();
 uint16_t VideoSegment();  // 0xB000 in mode 7, else 0xB800
 uint8_t CursorColumn();   // page 0, 0-based
-uint8_t CursorRow();      // page 0, 0-based; >= 25 means off the screen
+uint8_t CursorRow();      // page 0, 0-based; >= ScreenRows() means off the screen
+
+// ---- The host's screen (host_screen.h) --------------------------------------
+// The work of a host's UseHostScreen: the screen becomes columnCount x rowCount
+// (clamped to the limits) as a mode set of that size would make it, and the
+// mode sets of 80-column text modes keep that size from then on.
+void UseHostScreenSize(uint8_t columnCount, uint8_t rowCount);
+// The host's screen has a new size (clamped) while a program runs: cells
+// keep their column and row, new cells are blanks in 0x07, and int 16h
+// hands out kScreenResizedKey before any other key. Nothing happens before
+// UseHostScreenSize: the DOS form keeps its 80x25.
+void ResizeScreen(uint8_t columnCount, uint8_t rowCount);
+// A resize the program has not yet been told of through int 16h.
+bool ScreenResizePending();
+// The glyph a cell shows in place of its byte, or nullptr when it shows its
+// byte (also for a cell beyond the screen's edge).
+const CellGlyph* GlyphAt(uint8_t column, uint8_t row);
+// Puts glyphs into count cells of a row with the bytes that stand for them
+// in video memory and one attribute (a run past the row's end is cut), and
+// tells the observer (OnGlyphCells). WriteGlyphCells, in the hosted layer
+// that knows the code page, computes the bytes.
+void PutGlyphCells(uint8_t column, uint8_t row, const CellGlyph* glyphs, const uint8_t* bytes,
+                   uint8_t count, uint8_t attribute);
+// The BIOS word int 16h function 00h handed out last and the character its
+// keyboard told for it (Keyboard::CharacterOfLastKey); both 0 before any.
+uint16_t LastKeyWord();
+uint32_t LastKeyToldCharacter();
 
 }  // namespace pcmodel
 

@@ -19,7 +19,9 @@ const uint32_t kBiosCrtcPort = 0x463;  // 16 bits
 const uint32_t kBiosRowsLess1 = 0x484;
 
 const uint32_t kVideoStart = 0xB0000;
-const uint32_t kVideoEnd = 0xC0000;
+// The colour segment whole: a host screen of 255x128 cells fills B800:0000
+// up to B800:FF00.
+const uint32_t kVideoEnd = 0xC8000;
 
 // Runs the activation hook the first time any machine service is used.
 void Activate();
@@ -32,6 +34,26 @@ void ResetMouseDriver();
 // Stores a byte, telling the observer when it lands in video memory.
 void StoreByte(uint32_t linear, uint8_t value);
 uint32_t Linear(uint16_t segment, uint16_t offset);
+
+// int 10h 00h: the mode set (video_bios.cpp).
+void SetVideoMode(uint8_t requested);
+
+// The glyph plane's side of the machine (host_screen_pc.cpp).
+// Back to no host screen, no glyphs, no resize pending, no key read.
+void ResetHostScreen();
+// The host screen's size once UseHostScreenSize ran; false before.
+bool HostScreenSize(uint8_t& columns, uint8_t& rows);
+// A byte was stored at a linear address: the cell it belongs to loses its
+// glyph.
+void ForgetGlyphAtAddress(uint32_t linear);
+// A scroll copied a cell, or blanked one.
+void MoveGlyph(uint8_t fromColumn, uint8_t fromRow, uint8_t toColumn, uint8_t toRow);
+void ForgetGlyph(uint8_t column, uint8_t row);
+// A mode set: every glyph gone, the plane sized to the new screen.
+void ForgetAllGlyphs();
+// int 16h's side: what a read hands out when a resize is pending.
+bool TakeResizeKey();
+void NoteKeyRead(uint16_t word, uint32_t toldCharacter);
 
 }  // namespace pcmodel
 

@@ -31,13 +31,24 @@ void SetCursor(uint8_t page, uint8_t column, uint8_t row) {
   if (CurrentObserver() != nullptr) CurrentObserver()->OnCursorMoved();
 }
 
-void SetMode(uint8_t requested) {
+}  // namespace
+
+void SetVideoMode(uint8_t requested) {
   uint8_t mode = requested & 0x7F;
   Bios()[kBiosVideoMode] = mode;
   uint8_t columns = IsNarrowMode(mode) ? 40 : 80;
+  uint8_t rows = 25;
+  // Once the host's screen is in use, its size is what the wide text modes
+  // are, as a text mode of that size would be on an adapter that has it.
+  uint8_t hostColumns;
+  uint8_t hostRows;
+  if (HostScreenSize(hostColumns, hostRows) && !IsNarrowMode(mode)) {
+    columns = hostColumns;
+    rows = hostRows;
+  }
   Bios()[kBiosColumns] = columns;
   Bios()[kBiosColumns + 1] = 0;
-  Bios()[kBiosRowsLess1] = 24;
+  Bios()[kBiosRowsLess1] = static_cast<uint8_t>(rows - 1);
   Bios()[kBiosActivePage] = 0;
   uint16_t crtc = mode == 7 ? 0x3B4 : 0x3D4;
   Bios()[kBiosCrtcPort] = Low(crtc);
@@ -49,17 +60,20 @@ void SetMode(uint8_t requested) {
   // Bit 7 of the request keeps the screen's contents.
   if ((requested & 0x80) == 0) {
     uint32_t base = VideoSegment() * 16u;
-    uint32_t cells = static_cast<uint32_t>(columns) * 25;
+    uint32_t cells = static_cast<uint32_t>(columns) * rows;
     for (uint32_t cell = 0; cell < cells; ++cell) {
       Memory()[base + cell * 2] = ' ';
       Memory()[base + cell * 2 + 1] = 0x07;
     }
   }
+  ForgetAllGlyphs();
   if (CurrentObserver() != nullptr) {
     CurrentObserver()->OnModeSet();
     CurrentObserver()->OnCursorMoved();
   }
 }
+
+namespace {
 
 void CopyRow(uint8_t fromRow, uint8_t toRow, uint8_t left, uint8_t right) {
   for (uint8_t column = left; column <= right; ++column) {
@@ -67,6 +81,7 @@ void CopyRow(uint8_t fromRow, uint8_t toRow, uint8_t left, uint8_t right) {
     uint32_t to = CellAddress(column, toRow);
     Memory()[to] = Memory()[from];
     Memory()[to + 1] = Memory()[from + 1];
+    MoveGlyph(column, fromRow, column, toRow);
   }
 }
 
@@ -75,6 +90,7 @@ void BlankRow(uint8_t row, uint8_t left, uint8_t right, uint8_t attribute) {
     uint32_t at = CellAddress(column, row);
     Memory()[at] = ' ';
     Memory()[at + 1] = attribute;
+    ForgetGlyph(column, row);
   }
 }
 
@@ -126,7 +142,7 @@ void CallVideoBios(BiosRegisters& regs) {
   uint8_t function = High(regs.ax);
   switch (function) {
     case 0x00:
-      SetMode(Low(regs.ax));
+      SetVideoMode(Low(regs.ax));
       break;
     case 0x02:
       SetCursor(High(regs.bx), Low(regs.dx), High(regs.dx));

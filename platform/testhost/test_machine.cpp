@@ -8,7 +8,9 @@
 
 #include "../common/console_internal.h"
 #include "pcmodel.h"
+#include "pcmodel_state.h"
 #include "platform/process.h"
+#include "platform/screen_code_page.h"
 #include "testhost_internal.h"
 
 namespace testmachine {
@@ -44,7 +46,15 @@ class EventLog : public pcmodel::Observer {
   void OnModeSet() override { gEvents.push_back({EventKind::kModeSet, 0, 0, 0}); }
 };
 
-std::deque<uint16_t> gScript;
+// A scripted key: its BIOS word and, for a key outside the code page (the
+// placeholder's word), the character it stands for.
+struct ScriptKey {
+  uint16_t word;
+  uint32_t character;
+  bool beyondCodePage;
+};
+std::deque<ScriptKey> gScript;
+uint32_t gLastCharacter = 0;
 bool gRanDry = false;
 uint32_t gDryPollLimit = kDefaultDryPollLimit;
 uint32_t gDryPolls = 0;
@@ -58,20 +68,31 @@ void NoteDryPoll() {
   }
 }
 
+// Keys outside the code page come in only while the host screen is in use;
+// before, the terminal drops them as it always did.
+void DropKeysNotTaken() {
+  while (!gScript.empty() && gScript.front().beyondCodePage && !HostScreenInUse()) {
+    gScript.pop_front();
+  }
+}
+
 class ScriptedKeyboard : public pcmodel::Keyboard {
  public:
   bool KeyWaiting() override {
     ++gPolls;
     RunPollHook();
-    if (!gScript.empty()) {
+    DropKeysNotTaken();
+    if (!gScript.empty() || pcmodel::ScreenResizePending()) {
       gDryPolls = 0;
-      return true;
+      return !gScript.empty();
     }
     NoteDryPoll();
     return false;
   }
   uint16_t ReadKey() override {
     ++gPolls;
+    gLastCharacter = 0;
+    DropKeysNotTaken();
     while (gScript.empty()) {
       if (gRanDry || !gPollHook) {
         if (!gRanDry) {
@@ -81,12 +102,17 @@ class ScriptedKeyboard : public pcmodel::Keyboard {
         return 0;
       }
       RunPollHook();
+      DropKeysNotTaken();
+      // A resize while the program waits ends the wait, as a terminal's does.
+      if (gScript.empty() && pcmodel::ScreenResizePending()) return kScreenResizedKey;
       if (gScript.empty()) NoteDryPoll();
     }
-    uint16_t key = gScript.front();
+    ScriptKey key = gScript.front();
     gScript.pop_front();
-    return key;
+    gLastCharacter = key.character;
+    return key.word;
   }
+  uint32_t CharacterOfLastKey() override { return gLastCharacter; }
 };
 
 class TestMouse : public pcmodel::Mouse {
@@ -119,6 +145,8 @@ void Reset() {
   ResetConsoleState();
   gEvents.clear();
   gScript.clear();
+  gLastCharacter = 0;
+  ResetHostScreenSize();
   gRanDry = false;
   gDryPollLimit = kDefaultDryPollLimit;
   gDryPolls = 0;
@@ -153,23 +181,33 @@ void SetCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute) 
   uint8_t* cell = CellBytes(column, row);
   cell[0] = character;
   cell[1] = attribute;
+  pcmodel::ForgetGlyph(column, row);
+}
+
+uint8_t ScreenColumns() {
+  return pcmodel::ScreenColumns();
+}
+uint8_t ScreenRows() {
+  return pcmodel::ScreenRows();
 }
 
 void FillScreen(uint8_t character, uint8_t attribute) {
-  for (uint8_t row = 0; row < 25; ++row) {
-    for (uint8_t column = 0; column < 80; ++column) SetCell(column, row, character, attribute);
+  for (uint8_t row = 0; row < ScreenRows(); ++row) {
+    for (uint8_t column = 0; column < ScreenColumns(); ++column) {
+      SetCell(column, row, character, attribute);
+    }
   }
 }
 
 void PutText(uint8_t column, uint8_t row, const std::string& text, uint8_t attribute) {
-  for (size_t i = 0; i < text.size() && column + i < 80; ++i) {
+  for (size_t i = 0; i < text.size() && column + i < ScreenColumns(); ++i) {
     SetCell(static_cast<uint8_t>(column + i), row, static_cast<uint8_t>(text[i]), attribute);
   }
 }
 
 std::string ScreenRowText(uint8_t row) {
   std::string text;
-  for (uint8_t column = 0; column < 80; ++column) {
+  for (uint8_t column = 0; column < ScreenColumns(); ++column) {
     text += static_cast<char>(Char(column, row));
   }
   return text;
@@ -177,7 +215,7 @@ std::string ScreenRowText(uint8_t row) {
 
 std::string ScreenText() {
   std::string text;
-  for (uint8_t row = 0; row < 25; ++row) {
+  for (uint8_t row = 0; row < ScreenRows(); ++row) {
     std::string line = ScreenRowText(row);
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";
@@ -187,7 +225,24 @@ std::string ScreenText() {
 
 std::vector<uint8_t> ScreenBytes() {
   const uint8_t* start = CellBytes(0, 0);
-  return std::vector<uint8_t>(start, start + 4000);
+  return std::vector<uint8_t>(start, start + ScreenColumns() * ScreenRows() * 2);
+}
+
+std::string ShownRowText(uint8_t row) {
+  std::string text;
+  for (uint8_t column = 0; column < ScreenColumns(); ++column) {
+    const CellGlyph* glyph = pcmodel::GlyphAt(column, row);
+    if (glyph == nullptr) {
+      AppendUtf8(text, UnicodeForScreenByte(Char(column, row)));
+      continue;
+    }
+    for (uint8_t i = 0; i < glyph->Count; ++i) AppendUtf8(text, glyph->CodePoints[i]);
+  }
+  return text;
+}
+
+const CellGlyph* GlyphAt(uint8_t column, uint8_t row) {
+  return pcmodel::GlyphAt(column, row);
 }
 
 uint8_t CursorCol() {
@@ -197,7 +252,7 @@ uint8_t CursorRow() {
   return pcmodel::CursorRow();
 }
 bool CursorHidden() {
-  return pcmodel::CursorRow() >= 25;
+  return pcmodel::CursorRow() >= pcmodel::ScreenRows();
 }
 
 void SetCursor(uint8_t column, uint8_t row) {
@@ -211,17 +266,32 @@ void TypeText(const std::string& text) {
 
 void TypeKey(int key) {
   if (key < 0) {
-    gScript.push_back(static_cast<uint16_t>((-key & 0xFF) << 8));
+    gScript.push_back({static_cast<uint16_t>((-key & 0xFF) << 8), 0, false});
   } else {
-    gScript.push_back(static_cast<uint16_t>(key & 0xFF));
+    gScript.push_back({static_cast<uint16_t>(key & 0xFF), 0, false});
   }
 }
 
 void TypeBiosWord(uint16_t word) {
-  gScript.push_back(word);
+  gScript.push_back({word, 0, false});
 }
 void TypeBreak() {
-  gScript.push_back(0x0000);
+  gScript.push_back({0x0000, 0, false});
+}
+
+void TypeUtf8(const std::string& text) {
+  for (uint32_t character : DecodeUtf8(text)) {
+    if (character < 0x20 || character == 0x7F) {
+      gScript.push_back({static_cast<uint16_t>(character), 0, false});
+      continue;
+    }
+    int16_t byte = ScreenByteForUnicode(character);
+    if (byte >= 0) {
+      gScript.push_back({static_cast<uint16_t>(byte), character, false});
+    } else {
+      gScript.push_back({kPlaceholderByte, character, true});
+    }
+  }
 }
 size_t KeysLeft() {
   return gScript.size();

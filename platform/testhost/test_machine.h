@@ -18,8 +18,9 @@
 //   EXPECT_FALSE(testmachine::ScriptRanDry());
 //
 // Screen positions here are 0-based screen columns and rows, as in video
-// memory (cell offset = (row * 80 + column) * 2), NOT the 1-based
-// window-relative positions of the console operations.
+// memory (cell offset = (row * columns + column) * 2, 80 columns but on a
+// host screen), NOT the 1-based window-relative positions of the console
+// operations.
 #ifndef PLATFORM_TESTHOST_TEST_MACHINE_H
 #define PLATFORM_TESTHOST_TEST_MACHINE_H
 
@@ -29,6 +30,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/host_screen.h"
 
 namespace testmachine {
 
@@ -57,25 +60,45 @@ uint8_t BiosByte(uint16_t offset);
 // No EGA or VGA: int 10h 12h and 1Ah answer as a plain CGA does.
 void UseCga(bool cga);
 
+// ---- The host screen (long-name forms) -------------------------------------------
+// The size UseHostScreen takes on this machine, as a terminal of that size
+// would give it (clamped to the limits of host_screen.h); 80x25 after Reset.
+void SetHostScreenSize(uint8_t columns, uint8_t rows);
+// The terminal resized while the program runs (may be called from the poll
+// hook): once the host screen is in use the screen takes the new size
+// (clamped) and int 16h hands out kScreenResizedKey before any other key;
+// before that only the size UseHostScreen will take changes.
+void ResizeHostScreen(uint8_t columns, uint8_t rows);
+// The screen's size now (the BIOS data area's).
+uint8_t ScreenColumns();
+uint8_t ScreenRows();
+
 // ---- The screen ------------------------------------------------------------------
 // Cells of the segment the current mode byte names (0xB000 for mode 7, else
 // 0xB800). Reading and setting them here is not logged as events.
 uint16_t Cell(uint8_t column, uint8_t row);  // attribute << 8 | character
 uint8_t Char(uint8_t column, uint8_t row);
 uint8_t Attr(uint8_t column, uint8_t row);
+// Sets a cell's bytes; a glyph there goes, as with any store.
 void SetCell(uint8_t column, uint8_t row, uint8_t character, uint8_t attribute);
 void FillScreen(uint8_t character, uint8_t attribute);
 // Writes text from (column, row) rightwards in one attribute (no wrapping).
 void PutText(uint8_t column, uint8_t row, const std::string& text, uint8_t attribute);
-// The 80 characters of a row, trailing blanks kept.
+// The characters (code-page bytes) of a row, trailing blanks kept.
 std::string ScreenRowText(uint8_t row);
-// All 25 rows, trailing blanks dropped, each followed by '\n': for messages.
+// All rows, trailing blanks dropped, each followed by '\n': for messages.
 std::string ScreenText();
-// The 4000 bytes of the screen, as SaveScreen gives them.
+// The bytes of the whole screen (4000 at 80x25, as SaveScreen gives them).
 std::vector<uint8_t> ScreenBytes();
+// A row as the person sees it, in UTF-8: a glyph cell its code points, the
+// right half of a double-width character nothing, any other cell the
+// character its code-page byte shows. Trailing blanks kept.
+std::string ShownRowText(uint8_t row);
+// The glyph a cell shows in place of its byte, or nullptr.
+const CellGlyph* GlyphAt(uint8_t column, uint8_t row);
 
-// Page 0's cursor, 0-based screen column and row. Hidden when the row is 25
-// or more (HideCursor puts it on row 128).
+// Page 0's cursor, 0-based screen column and row. Hidden when the row is
+// past the screen's last (HideCursor puts it on row 128).
 uint8_t CursorCol();
 uint8_t CursorRow();
 bool CursorHidden();
@@ -87,7 +110,13 @@ void TypeText(const std::string& text);  // each character as a key
 void TypeKey(int key);             // as KeyCode: 1..255 a character, -scan an extended key (-72 Up)
 void TypeBiosWord(uint16_t word);  // scan << 8 | character, exactly as int 16h gives it
 void TypeBreak();                  // Ctrl-Break (the BIOS word 0x0000)
-size_t KeysLeft();                 // scripted keys not yet read
+// Each character of UTF-8 text as a key of any script: the code page's byte
+// when it has one (control characters as themselves), else the word of
+// kPlaceholderByte with LastKeyCharacter() giving the character. Keys
+// outside the code page are dropped as a DOS-form terminal drops them while
+// the host screen is not in use when they come to be read.
+void TypeUtf8(const std::string& text);
+size_t KeysLeft();  // scripted keys not yet read
 
 // When the script is empty a read cannot be answered and a poll will never
 // see a key: after DryPollLimit() polls or reads with no key (the poll hook

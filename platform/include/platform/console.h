@@ -19,14 +19,15 @@ extern uint8_t SnowCheck;
 
 const uint16_t kScreenBytes = 4000;  // 80 x 25 cells of character and attribute
 
-// Applies the start-up rules once (window = whole screen, TextAttribute from
-// the cell under the cursor with bit 7 cleared, SnowCheck, mode 3 when the
-// mode is not 0-3 or 7). Every operation below calls it first, so a program
+// Applies the start-up rules once (window = whole screen, of the host's size
+// after UseHostScreen (screen_size.h); TextAttribute from the cell under the
+// cursor with bit 7 cleared, SnowCheck, mode 3 when the mode is not 0-3 or 7). Every operation below calls it first, so a program
 // that never touches the screen never opens a terminal.
 void StartConsole();
 
-// Screen corners, 1-based; ignored unless 1 <= x1 <= x2 <= 80 and
-// 1 <= y1 <= y2 <= 25. The cursor goes to the window's top-left.
+// Screen corners, 1-based; ignored unless 1 <= x1 <= x2 <= ScreenColumnCount()
+// and 1 <= y1 <= y2 <= ScreenRowCount() (80 and 25 on DOS). The cursor goes to
+// the window's top-left.
 void SetWindow(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void ClearWindow();                 // blanks in TextAttribute; cursor to (1, 1)
 void MoveCursor(uint8_t x, uint8_t y);  // window-relative, ignored outside
