@@ -13,12 +13,14 @@
 #include "table/name_table.h"
 
 RunStatus ChooseName() {
+  BeginScreens();
   StartScreenInput();
   const PickerOptionsRecord& s = PickerOptions;
   KeyCode key = kKeyEsc;
   if (s.EditTop != 0) {
-    // The editor edits screen bytes; what it gives back is made a name
-    // again, unless it is an entry chosen from the menu.
+    // The 8.3 editor edits screen bytes and the long-name forms' editor
+    // characters; what it gives back is made a name, unless it is an entry
+    // chosen from the menu.
     ShortText<255> text;
     InitialEditText(text);
     RunStatus status = EditLine(s.EditLeft, s.EditTop, s.EditWidth, text, key);

@@ -6,6 +6,7 @@ bool LongNameMode = false;
 bool UnixForm = false;
 bool RawForm = false;
 bool MenuLeftGiven = false;
+bool MenuRowsGiven = false;
 
 void ReadLongNameModes() {
   RawForm = kLongNames && PickerOptions.ModeLetters.Find('r') != 0;

@@ -39,6 +39,10 @@ void ReadLongNameModes();
 // left column, and otherwise move the menu left to fit the longest name.
 // Never read on DOS.
 extern bool MenuLeftGiven;
+// Whether a /p option gave the menu's rows: the long-name forms then take
+// that many (as many as fit), and otherwise as many as the table needs and
+// the screen allows. Never read on DOS.
+extern bool MenuRowsGiven;
 
 // Whether this run lists long names; a constant false on DOS.
 inline bool LongNamesInUse() {

@@ -21,6 +21,11 @@ const KeyCode kKeyDown = -80;
 const KeyCode kKeyPgDn = -81;
 const KeyCode kKeyDel = -83;
 
+// Not a key: the host screen changed its size (the BIOS word
+// kScreenResizedKey, scan code 0xFF, which no key has). Only the long-name
+// forms' host screen hands it out; their screens lay themselves out again.
+const KeyCode kKeyScreenResized = -255;
+
 // Not a key: the mouse's left button was clicked (where a screen acts on it).
 // No key gives 0: the BIOS word 0 is Ctrl-Break.
 const KeyCode kKeyMouseClick = 0;

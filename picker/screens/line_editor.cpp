@@ -3,6 +3,7 @@
 #include <platform/console.h>
 
 #include "core/text_routines.h"
+#include "screens/long_line_editor.h"
 #include "screens/screen_input.h"
 #include "screens/screen_window.h"
 #include "screens/selection_menu.h"
@@ -33,7 +34,6 @@ void TypeCharacter(char c) {
     gEditText.Append(Blanks(static_cast<int16_t>(gEditPos - 1 - gEditText.Length)));
   }
   gEditText.Insert(static_cast<uint8_t>(gEditPos), &c, 1);
-  EditCellTyped(static_cast<uint8_t>(gEditPos));
   gEditPos = MinOf(static_cast<int16_t>(gEditPos + 1), gFieldWidth);
 }
 
@@ -94,13 +94,11 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
     case kKeyDel:
       if (gEditPos <= gEditText.Length) {
         gEditText.Delete(static_cast<uint8_t>(gEditPos), 1);
-        EditCellDeleted(static_cast<uint8_t>(gEditPos));
       }
       break;
     case kKeyBackspace:
       if (gEditPos > 1 && gEditPos - 1 <= gEditText.Length) {
         gEditText.Delete(static_cast<uint8_t>(gEditPos - 1), 1);
-        EditCellDeleted(static_cast<uint8_t>(gEditPos - 1));
       }
       gEditPos = MaxOf(static_cast<int16_t>(gEditPos - 1), 1);
       break;
@@ -113,7 +111,6 @@ RunStatus HandleKey(KeyCode previous, const ShortText<255>& initial) {
       } else {
         // Back to the text the edit began with, cursor on its last character.
         gEditText.Assign(initial);
-        EditRestored();
         gEditPos = gEditText.Length == 0 ? 1 : MinOf(gFieldWidth, gEditText.Length);
       }
       break;
@@ -143,16 +140,21 @@ RunStatus MenuFromEditor() {
 }
 
 bool EditChoseFromMenu() {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongEditChoseFromMenu();
+  }
   return gChoseFromMenu;
 }
 
 RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, KeyCode& key) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return EditLongLine(x, y, width, text, key);
+  }
   const PickerOptionsRecord& s = PickerOptions;
   ShortText<255> initial;
   initial.Assign(text);
   gEditText.Assign(text);
   gChoseFromMenu = false;
-  EditBegins();
   // A field narrower than one column is not supported; positions keep to
   // column 1 at least so that no edit goes before the text.
   gFieldWidth = MaxOf(width, 1);
@@ -188,7 +190,6 @@ RunStatus EditLine(int16_t x, int16_t y, int16_t width, ShortText<255>& text, Ke
   // key edits it.
   if (gKey >= kKeySpace) {
     gEditText.Clear();
-    EditCleared();
   }
   for (;;) {
     if (gKey == kKeyRunEnding) {

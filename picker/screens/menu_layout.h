@@ -10,7 +10,8 @@
 #include "table/name_table.h"
 
 struct MenuLayoutRecord {
-  // Window rows: MenuRows, fewer when the table holds fewer entries.
+  // Window rows: MenuRows, fewer when the table holds fewer entries; where
+  // names are long, as many as fit the host screen (see MenuRowsOnScreen).
   int16_t Rows;
   // Cells of the name column: NameWidth, 8 under the mode letter "e", as
   // wide as the longest long name where those are listed (the menu then
@@ -27,6 +28,7 @@ inline void DeriveMenuLayout() {
   MenuLayout.Rows = FileCount < s.MenuRows ? static_cast<int16_t>(FileCount) : s.MenuRows;
   int16_t width = s.ModeLetters.Find('e') != 0 ? 8 : s.NameWidth;
   MenuLayout.NameWidth = NameColumnWidth(width, s.MenuLeft);
+  MenuLayout.Rows = MenuRowsOnScreen(MenuLayout.Rows);
 }
 
 #endif

@@ -7,6 +7,7 @@
 #include "screens/key_input.h"
 #include "screens/menu_layout.h"
 #include "screens/screen_input.h"
+#include "screens/screen_resize.h"
 #include "screens/screen_window.h"
 #include "settings/picker_options.h"
 #include "table/name_table.h"
@@ -15,6 +16,10 @@ int16_t CurrentRow = 1;
 SearchText SearchPrefix;
 
 void DrawMenuRow(int16_t r, TableIndex i, uint8_t a) {
+  if constexpr (kLongNames) {
+    // Long names are drawn in glyphs of any script.
+    if (DrawnInGlyphs(r, i, MenuLayout.NameWidth, a)) return;
+  }
   ShortText<255> row;
   row.Assign(" ", 1);
   AppendEntryCells(i, MenuLayout.NameWidth, row);
@@ -87,11 +92,13 @@ void MoveSelection(int16_t count) {
 void SearchByPrefix(KeyCode key) {
   ShortText<255> candidate;
   if (key == kKeyBackspace) {
-    if (SearchPrefix.Length > 0) --SearchPrefix.Length;
+    if (!LastCharacterDropped(SearchPrefix) && SearchPrefix.Length > 0) --SearchPrefix.Length;
     candidate.Assign(SearchPrefix);
   } else {
     candidate.Assign(SearchPrefix);
-    candidate.Append(SearchCharOfKey(static_cast<char>(key)));
+    if (!TypedCharacterAppended(candidate, key)) {
+      candidate.Append(SearchCharOfKey(static_cast<char>(key)));
+    }
   }
   for (TableIndex k = 1; k <= FileCount; ++k) {
     if (EntryBeginsWith(k, candidate)) {
@@ -140,6 +147,9 @@ RunStatus ShowNoFileBox(KeyCode& key) {
   message.Assign(kNoFileMessage, sizeof kNoFileMessage);
   message.Append(s.FileMask);
   message.Append("  ", 2);
+  if constexpr (kLongNames) {
+    if (LongNameMode) return ShowFittedNoFileBox(message, key);
+  }
 
   ScreenWindow box;
   if (!OpenScreenWindow(box, s.MenuLeft, s.MenuTop,
@@ -192,15 +202,18 @@ RunStatus RunMenu(KeyCode& result) {
 
   // The frame's left column is read where it is used, twice: a copy held
   // beforehand reorders the DOS build's code for nothing.
-  if (!OpenScreenWindow(gMenuWindow, MenuFrameLeft(s.MenuLeft), s.MenuTop,
+  if (!OpenScreenWindow(gMenuWindow, MenuFrameLeft(s.MenuLeft), MenuFrameTop(s.MenuTop),
                         static_cast<int16_t>(MenuFrameLeft(s.MenuLeft) +
                                              MenuLayout.NameWidth + 3),
-                        static_cast<int16_t>(s.MenuTop + menuRows + 1))) {
+                        static_cast<int16_t>(MenuFrameTop(s.MenuTop) + menuRows + 1))) {
     return HeapOverflow();
   }
   DrawFrame("", 0, s.FrameChars, s.TitleAttr, s.FrameAttr);
   SearchPrefix.Clear();
   RedrawMenu(CurrentIndex);
+  // The size the menu was laid out for, where the host screen can change it.
+  [[maybe_unused]] ScreenSize laidOutFor = {80, 25};
+  if constexpr (kLongNames) laidOutFor = CurrentScreenSize();
 
   KeyCode key = kKeyEsc;
   bool ending = false;
@@ -250,6 +263,12 @@ RunStatus RunMenu(KeyCode& result) {
         SearchByPrefix(kKeyBackspace);
         break;
       default:
+        if constexpr (kLongNames) {
+          if (key == kKeyScreenResized) {
+            if (!RelayMenu(gMenuWindow, laidOutFor)) return HeapOverflow();
+            break;
+          }
+        }
         if (key > kKeySpace) SearchByPrefix(key);
         if (BlankGoesOnSearch() && key == kKeySpace && SearchPrefix.Length > 0) SearchByPrefix(key);
         break;

@@ -118,6 +118,16 @@ void ReadModeLettersFirst(uint8_t count) {
   ReadLongNameModes();
 }
 
+// Whether a list of numbers holds a third one: an empty item is no number
+// but an error, so the third is there once text follows a second ";".
+bool GivesThirdNumber(const ShortText<255>& list) {
+  uint8_t semicolons = 0;
+  for (uint8_t i = 0; i < list.Length; ++i) {
+    if (list.Chars[i] == ';' && ++semicolons == 2) return i + 1 < list.Length;
+  }
+  return false;
+}
+
 }  // namespace
 
 RunStatus ParseOption(const ShortText<255>& option) {
@@ -144,7 +154,10 @@ RunStatus ParseOption(const ShortText<255>& option) {
           {nullptr, &s.CurrentAttr}, {nullptr, &s.MessageAttr},
       };
       // An empty /p gives no number and leaves the menu where it stood.
-      if constexpr (kLongNames) MenuLeftGiven = MenuLeftGiven || value.Length > 0;
+      if constexpr (kLongNames) {
+        MenuLeftGiven = MenuLeftGiven || value.Length > 0;
+        MenuRowsGiven = MenuRowsGiven || GivesThirdNumber(value);
+      }
       return TakeNumbers(value, fields, 8);
     }
     case 'e': {

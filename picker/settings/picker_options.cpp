@@ -48,5 +48,8 @@ void SetDefaults() {
   s.MenuRows = 10;
   ChosenName.Name.Clear();
   ChosenName.FromTable = false;
-  if constexpr (kLongNames) MenuLeftGiven = false;
+  if constexpr (kLongNames) {
+    MenuLeftGiven = false;
+    MenuRowsGiven = false;
+  }
 }

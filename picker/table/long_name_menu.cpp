@@ -1,13 +1,16 @@
 #include "table/long_name_menu.h"
 
+#include <platform/screen_size.h>
+
+#include "screens/glyph_cells.h"
+#include "screens/selection_menu.h"
 #include "table/file_table.h"
 #include "table/long_name_table.h"
 #include "table/name_cells.h"
+#include "table/name_glyphs.h"
 #include "settings/picker_options.h"
 
 namespace {
-
-const int16_t kScreenColumns = 80;
 
 // Entry k as the menu shows it: without its extension under "e".
 LongName ShownName(TableIndex k) {
@@ -19,6 +22,7 @@ LongName ShownName(TableIndex k) {
 }  // namespace
 
 int16_t LongMenuLeft = 40;
+int16_t LongMenuTop = 10;
 
 namespace {
 
@@ -28,10 +32,10 @@ int16_t WidestShownName(int16_t least, int16_t enough) {
   int16_t widest = least;
   for (TableIndex k = 1; k <= FileCount && widest < enough; ++k) {
     LongName name = ShownName(k);
-    // A name never takes more cells than bytes: most are narrower than the
-    // widest found so far and need no closer look.
-    if (name.Length <= widest) continue;
-    int16_t cells = static_cast<int16_t>(CellCount(name.Chars, name.Length));
+    // A character takes at most two cells, and most names hold no more
+    // than the widest found so far: those need no closer look.
+    if (2 * name.Length <= widest) continue;
+    int16_t cells = static_cast<int16_t>(ShownCellCount(name.Chars, name.Length));
     if (cells > widest) widest = cells;
   }
   return widest;
@@ -43,60 +47,117 @@ int16_t HeadCells(int16_t width) {
   return static_cast<int16_t>(width - 1 - (width - 1) / 2);
 }
 
+int16_t Smaller(int16_t a, int16_t b) {
+  return a < b ? a : b;
+}
+
 }  // namespace
 
 int16_t PlaceLongMenu(int16_t least, int16_t left, bool leftGiven) {
+  const int16_t columns = ScreenColumnCount();
   // The frame takes columns left .. left + width + 3; from column 1 the
   // widest column leaves the screen's last column to the frame.
-  int16_t widest = WidestShownName(least, static_cast<int16_t>(kScreenColumns - 4));
-  if (!leftGiven && left + widest + 3 > kScreenColumns) {
-    left = static_cast<int16_t>(kScreenColumns - 3 - widest);
-    if (left < 1) left = 1;
-  }
+  const int16_t most = static_cast<int16_t>(columns - 4);
+  least = Smaller(least, most);
+  int16_t widest = Smaller(WidestShownName(least, most), most);
+  if (left < 1) left = 1;
+  if (!leftGiven && left + widest + 3 > columns) left = static_cast<int16_t>(columns - 3 - widest);
+  // Even a corner the person gave moves in for the least column.
+  if (left + least + 3 > columns) left = static_cast<int16_t>(columns - 3 - least);
   LongMenuLeft = left;
-  int16_t room = static_cast<int16_t>(kScreenColumns - left - 3);
-  if (widest > room) widest = room;
-  return widest > least ? widest : least;
+  int16_t room = static_cast<int16_t>(columns - left - 3);
+  return Smaller(widest, room);
 }
 
-void LongRowCells(TableIndex k, int16_t width, ShortText<255>& cells) {
+int16_t PlaceLongMenuRows(int16_t top, int16_t rows, bool rowsGiven) {
+  const int16_t screenRows = ScreenRowCount();
+  int16_t wanted = FileCount < screenRows ? static_cast<int16_t>(FileCount) : screenRows;
+  if (rowsGiven) wanted = Smaller(wanted, rows);
+  if (wanted < 1) wanted = 1;
+  wanted = Smaller(wanted, static_cast<int16_t>(screenRows - 2));
+  if (top < 1) top = 1;
+  if (top + 2 > screenRows) top = static_cast<int16_t>(screenRows - 1 - wanted);
+  LongMenuTop = top;
+  return Smaller(wanted, static_cast<int16_t>(screenRows - 1 - top));
+}
+
+void LongRowGlyphs(TableIndex k, int16_t width, CellGlyph* cells) {
   LongName name = ShownName(k);
-  cells.Clear();
+  const CellGlyph blank = GlyphOf(' ');
+  for (int16_t c = 0; c < width; ++c) cells[c] = blank;
   if (width <= 0) return;
-  uint16_t count = CellCount(name.Chars, name.Length);
+  uint16_t count = ShownCellCount(name.Chars, name.Length);
   // A name too long for its column shows its start, the mark, and its end.
-  bool cut = count > width;
+  bool cut = count > static_cast<uint16_t>(width);
   uint16_t head = cut ? static_cast<uint16_t>(HeadCells(width)) : count;
   uint16_t tailStart = cut ? static_cast<uint16_t>(count - (width - 1 - head)) : count;
-  uint16_t i = 0;
-  for (uint16_t c = 0; i < name.Length; ++c) {
-    uint32_t character = NextCharacter(name.Chars, name.Length, i);
-    if (c < head || c >= tailStart) {
-      cells.Append(static_cast<char>(CellForCharacter(character)));
-    } else if (c == head) {
-      cells.Append(static_cast<char>(kCutMarkCell));
+  if (cut) cells[head] = GlyphOf(UnicodeForScreenByte(kCutMarkCell));
+  uint16_t cell = 0;
+  for (uint16_t i = 0; i < name.Length;) {
+    ShownCharacter shown = NextShownCharacter(name.Chars, name.Length, i);
+    uint16_t end = static_cast<uint16_t>(cell + shown.Cells);
+    // Where it lands in the row: the head as it stands, the tail after the
+    // mark. A character partly in the cut leaves its cells blank.
+    int16_t at = -1;
+    if (end <= head) {
+      at = static_cast<int16_t>(cell);
+    } else if (cell >= tailStart) {
+      at = static_cast<int16_t>(cell - tailStart + head + 1);
     }
+    if (at >= 0) {
+      cells[at] = shown.Glyph;
+      if (shown.Cells == 2) cells[at + 1].Count = 0;  // its right half
+    }
+    cell = end;
   }
-  while (cells.Length < width) cells.Append(' ');
 }
 
-int16_t LongSearchCursorColumn(TableIndex k, int16_t column, int16_t width) {
+void DrawLongMenuRow(int16_t r, TableIndex k, int16_t width, uint8_t a) {
+  CellGlyph cells[255];
+  if (width > 253) width = 253;
+  cells[0] = GlyphOf(' ');
+  LongRowGlyphs(k, width, cells + 1);
+  cells[width + 1] = GlyphOf(' ');
+  WriteGlyphsAt(1, static_cast<uint8_t>(r), cells, static_cast<uint8_t>(width + 2), a);
+}
+
+int16_t LongSearchCursorColumn(TableIndex k, int16_t width) {
   LongName name = ShownName(k);
+  uint8_t typed = CharacterCount(SearchPrefix);
+  // The cell where the shown character holding the last typed one starts.
+  uint16_t cell = 0;
+  uint16_t start = 0;
+  uint8_t read = 0;
+  for (uint16_t i = 0; i < name.Length && read < typed;) {
+    uint16_t from = i;
+    start = cell;
+    cell = static_cast<uint16_t>(cell + NextShownCharacter(name.Chars, name.Length, i).Cells);
+    for (uint16_t j = from; j < i && read < typed; ++read) NextCharacter(name.Chars, i, j);
+  }
+  int16_t column = static_cast<int16_t>(start + 2);
   // A prefix that runs past the cut leaves the cursor on the mark.
-  if (width > 0 && CellCount(name.Chars, name.Length) > static_cast<uint16_t>(width)) {
+  if (width > 0 && ShownCellCount(name.Chars, name.Length) > static_cast<uint16_t>(width)) {
     int16_t mark = static_cast<int16_t>(HeadCells(width) + 2);
     if (column > mark) return mark;
   }
   return column;
 }
 
+namespace {
+
+uint32_t Folded(uint32_t character) {
+  return character >= kInvalidByteBase ? character : FoldedCharacter(character);
+}
+
+}  // namespace
+
 bool LongEntryBeginsWith(TableIndex k, const ShortText<255>& keys) {
   LongName name = ShownName(k);
   uint16_t i = 0;
-  for (uint8_t j = 0; j < keys.Length; ++j) {
+  for (uint16_t j = 0; j < keys.Length;) {
     if (i >= name.Length) return false;
-    uint32_t shown = FoldCase(NextCharacter(name.Chars, name.Length, i));
-    if (shown != FoldCase(CharacterForKey(static_cast<uint8_t>(keys.Chars[j])))) return false;
+    uint32_t shown = Folded(NextCharacter(name.Chars, name.Length, i));
+    if (shown != Folded(NextCharacter(keys.Chars, keys.Length, j))) return false;
   }
   return true;
 }

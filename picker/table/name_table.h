@@ -13,14 +13,15 @@
 #include "core/run_status.h"
 #include "core/short_text.h"
 #include "core/text_routines.h"
+#include "screens/key_codes.h"
 #include "settings/command_line.h"
 #include "settings/picker_options.h"
-#include "table/cell_origins.h"
 #include "table/file_table.h"
 #include "table/long_name_menu.h"
 #include "core/long_name_switch.h"
 #include "table/long_name_table.h"
 #include "table/name_cells.h"
+#include "table/name_glyphs.h"
 
 // Reads the mode letters and builds the table they ask for (see
 // BuildFileTable and BuildLongNameTable): the 8.3 table over the mask's
@@ -33,17 +34,31 @@ inline RunStatus BuildNameTable() {
   return BuildFileTable(PickerOptions.FileMask);
 }
 
-// Appends entry k as the menu's name column shows it, filled with blanks or
-// cut to width cells (a cut long name ends in a mark).
-inline void AppendEntryCells(TableIndex k, int16_t width, ShortText<255>& row) {
+// The long-name forms show their screens on the host's own screen, of its
+// size and in any script, from before the first of them opens; the DOS form
+// keeps the PC's 80x25 on every host.
+inline void BeginScreens() {
+  if constexpr (kLongNames) {
+    if (LongNameMode) UseHostScreen();
+  }
+}
+
+// Draws the menu's window row r for entry k in glyphs where names are long
+// (true); the 8.3 table's rows are code-page bytes, drawn by the caller.
+inline bool DrawnInGlyphs(int16_t r, TableIndex k, int16_t width, uint8_t a) {
   if constexpr (kLongNames) {
     if (LongNameMode) {
-      ShortText<255> cells;
-      LongRowCells(k, width, cells);
-      row.Append(cells);
-      return;
+      DrawLongMenuRow(r, k, width, a);
+      return true;
     }
   }
+  return false;
+}
+
+// Appends entry k of the 8.3 table as the menu's name column shows it,
+// filled with blanks or cut to width cells (long names are drawn in glyphs:
+// DrawnInGlyphs).
+inline void AppendEntryCells(TableIndex k, int16_t width, ShortText<255>& row) {
   row.Append(FitToWidth(TableEntry(k), width));
 }
 
@@ -64,6 +79,46 @@ inline int16_t MenuFrameLeft(int16_t left) {
     if (LongNameMode) return LongMenuLeft;
   }
   return left;
+}
+
+// The menu frame's top row and its rows once the layout is derived: as the
+// options give them, or, where names are long, fitted to the host screen
+// (see PlaceLongMenuRows).
+inline int16_t MenuFrameTop(int16_t top) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return LongMenuTop;
+  }
+  return top;
+}
+inline int16_t MenuRowsOnScreen(int16_t rows) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) return PlaceLongMenuRows(PickerOptions.MenuTop, PickerOptions.MenuRows, MenuRowsGiven);
+  }
+  return rows;
+}
+
+// Where names are long a typed key extends the search by the character it
+// stands for, in any script, and Backspace takes the last character (not
+// byte) away (true); the 8.3 table's search goes by the key's byte.
+inline bool TypedCharacterAppended(ShortText<255>& prefix, KeyCode key) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      AppendUtf8(TypedCharacter(static_cast<uint8_t>(key)), prefix);
+      return true;
+    }
+  }
+  return false;
+}
+// (A template: the DOS build's prefix is shorter, and never reaches here.)
+template <uint8_t kMax>
+bool LastCharacterDropped(ShortText<kMax>& prefix) {
+  if constexpr (kLongNames) {
+    if (LongNameMode) {
+      DropLastCharacter(prefix);
+      return true;
+    }
+  }
+  return false;
 }
 
 // The search's form of a typed character: the 8.3 table's entries are lower
@@ -97,18 +152,18 @@ inline bool EntryBeginsWith(TableIndex k, const ShortText<255>& text) {
 // k's row; a long name's prefix that runs past its cut keeps it on the mark.
 inline int16_t SearchCursorColumn(int16_t column, int16_t nameWidth, TableIndex k) {
   if constexpr (kLongNames) {
-    if (LongNameMode) return LongSearchCursorColumn(k, column, nameWidth);
+    if (LongNameMode) return LongSearchCursorColumn(k, nameWidth);
   }
   return column;
 }
 
 // The line editor's initial text: the 8.3 table's start as BuildFileTable
-// left it, or /i through the screen's code page, each cell's origin kept.
+// left it, or /i as given, which the long-name forms' editor reads a
+// character at a time.
 inline void InitialEditText(ShortText<255>& text) {
   if constexpr (kLongNames) {
     if (LongNameMode) {
-      const ShortText<255>& initial = PickerOptions.InitialName;
-      CellsOfName(initial.Chars, initial.Length, text, CellOrigins);
+      text.Assign(PickerOptions.InitialName);
       return;
     }
   }
@@ -117,13 +172,6 @@ inline void InitialEditText(ShortText<255>& text) {
 
 // What the editor shows of entry k when the menu opened from it chose it.
 inline void EditTextOfEntry(TableIndex k, ShortText<255>& text) {
-  if constexpr (kLongNames) {
-    if (LongNameMode) {
-      LongName name = LongEntry(k);
-      CellsOfName(name.Chars, name.Length, text);
-      return;
-    }
-  }
   text.Assign(TableEntry(k));
 }
 
@@ -142,8 +190,9 @@ inline void NameOfEntry(TableIndex k, ShortText<255>& name) {
 
 // The chosen name of an edit that ended with Enter: the entry the menu
 // opened from it chose, else the editor's text made a name: its first 79
-// characters (no DOS path and name is longer), or the host name its cells
-// stand for, each untouched cell the bytes /i gave it. In the 8.3 table the
+// characters (no DOS path and name is longer), or the host name the
+// long-name forms' editor gave back, each untouched character the bytes /i
+// gave it. In the 8.3 table the
 // text of a chosen entry is the entry itself.
 inline void NameOfEdit(const ShortText<255>& text, bool fromMenu, ShortText<255>& name) {
   if constexpr (kLongNames) {
@@ -151,30 +200,12 @@ inline void NameOfEdit(const ShortText<255>& text, bool fromMenu, ShortText<255>
       if (fromMenu) {
         NameOfEntry(CurrentIndex, name);
       } else {
-        NameOfCells(text, CellOrigins, PickerOptions.InitialName, name);
+        name.Assign(text);
       }
       return;
     }
   }
   name.Assign(text.Chars, text.Length < 79 ? text.Length : 79);
-}
-
-// The editor's steps as cell origins follow them (see cell_origins.h);
-// nothing to follow in the 8.3 table, one byte a character.
-inline void EditBegins() {
-  if constexpr (kLongNames) KeepInitialOrigins();
-}
-inline void EditRestored() {
-  if constexpr (kLongNames) RestoreInitialOrigins();
-}
-inline void EditCleared() {
-  if constexpr (kLongNames) ClearOrigins();
-}
-inline void EditCellTyped(uint8_t position) {
-  if constexpr (kLongNames) TypedCellInserted(position);
-}
-inline void EditCellDeleted(uint8_t position) {
-  if constexpr (kLongNames) CellDeleted(position);
 }
 
 #endif

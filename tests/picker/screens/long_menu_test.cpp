@@ -199,11 +199,12 @@ TEST_F(LongMenu, NamesAreDrawnThroughTheCodePage) {
 
 TEST_F(LongMenu, SearchIgnoresCaseBeyondAsciiAndTakesBlanksOnceBegun) {
   Table({"abc.tex", "caf\xC3\xA9 noir.tex", "caf\xC3\xA9.tex", "my notes.tex", "my thesis.tex"});
-  // É typed is the code page's 0x90; é in the name is found by it.
+  // É typed is the code page's 0x90; é in the name is found by it. The
+  // prefix holds the typed characters in UTF-8.
   std::vector<Seen> seen = Run({'C', 'A', 'F', 0x90, ' ', kKeyEsc});
   EXPECT_EQ(seen[4].currentIndex, 2);  // café noir.tex comes first
   EXPECT_EQ(seen[5].currentIndex, 2);  // "café " goes on only there
-  EXPECT_EQ(seen[5].prefix, "CAF\x90 ");
+  EXPECT_EQ(seen[5].prefix, "CAF\xC3\x89 ");
 
   seen = Run({' ', 'm', 'y', ' ', 't', kKeyEsc});
   EXPECT_EQ(seen[1].prefix, "");  // a blank begins nothing
@@ -269,8 +270,12 @@ class LongMenuOfManyNames : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
 
-  // The table as "/m=l /i=initial" builds it, then the menu over it.
+  // The table as "/m=l /i=initial /p=40;10;10" builds it, then the menu
+  // over it: ten rows, where the table would fill the screen's height.
   std::vector<Seen> Run(const std::string& initial, std::vector<Step> steps) {
+    ShortText<255> rows;
+    screentest::SetText(rows, "/p=40;10;10");
+    EXPECT_EQ(ParseOption(rows), kRunGoesOn);
     screentest::SetText(PickerOptions.ModeLetters, "l");
     screentest::SetText(PickerOptions.InitialName, initial);
     ReadLongNameModes();
