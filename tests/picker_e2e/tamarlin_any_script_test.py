@@ -179,6 +179,26 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
                 self.assertEqual(self.finish(pane, 1), b"")
                 pane.close()
 
+    def test_dos_form_keeps_its_80x25_screen_on_a_large_terminal(self):
+        # Ten rows at column 40, row 10, 8.3 names only, nothing past
+        # column 80 or row 25, however large the terminal.
+        dos = os.path.join(self.folder, "dos")
+        os.mkdir(dos)
+        for name in ["f%02d.txt" % i for i in range(1, 13)] + ["日本語.txt", LONG]:
+            with open(os.path.join(dos, name), "w") as f:
+                f.write("x")
+        script = "%s '*.txt' '/c=[ne]' > ../out.sh; echo EXIT=$?; exec sleep 600" % (
+            shlex.quote(PROGRAM))
+        pane = Pane(script, dos, {"TERM": "xterm-256color"}, (200, 60))
+        self.panes.append(pane)
+        lines = pane.wait_for(lambda lines: find_menu(lines) is not None, "the menu")
+        self.assertEqual(find_menu(lines), (40, 10, 16, [" f%02d     .txt " % i
+                                                         for i in range(1, 11)]))
+        self.assertTrue(all(len(line) <= 80 for line in lines[:25]))
+        self.assertEqual("".join(lines[25:]).strip(), "")
+        pane.send("End", "Enter")
+        self.assertEqual(self.finish(pane), b"f12.txt\r\n")
+
     def test_p_counts_on_the_whole_screen(self):
         # Column 130, row 45 exist only on the large screen; the frame gets
         # the room to the right edge, so the longest name cuts to 67 cells.
