@@ -1,11 +1,10 @@
 #include "view_follow.h"
 
+#include "platform/screen_size.h"
+
 namespace hosted {
 
 namespace {
-
-const int kRows = 25;
-const int kColumns = 80;
 
 int Clamp(int value, int low, int high) {
   return value < low ? low : value > high ? high : value;
@@ -33,12 +32,14 @@ void FollowOpenWindow(uint16_t topLeft, uint16_t bottomRight, int viewRows, int 
                       int cursorRow, int cursorColumn, int* top, int* left) {
   // The programs draw a frame around their window, one cell outside it; at
   // the screen's edge there is no frame to show.
-  int firstRow = Clamp((topLeft >> 8) - 1, 0, kRows - 1);
-  int firstColumn = Clamp((topLeft & 0xFF) - 1, 0, kColumns - 1);
-  int lastRow = Clamp((bottomRight >> 8) + 1, 0, kRows - 1);
-  int lastColumn = Clamp((bottomRight & 0xFF) + 1, 0, kColumns - 1);
-  *top = FollowSpan(*top, firstRow, lastRow, cursorRow, viewRows, kRows);
-  *left = FollowSpan(*left, firstColumn, lastColumn, cursorColumn, viewColumns, kColumns);
+  int rows = ScreenRowCount();
+  int columns = ScreenColumnCount();
+  int firstRow = Clamp((topLeft >> 8) - 1, 0, rows - 1);
+  int firstColumn = Clamp((topLeft & 0xFF) - 1, 0, columns - 1);
+  int lastRow = Clamp((bottomRight >> 8) + 1, 0, rows - 1);
+  int lastColumn = Clamp((bottomRight & 0xFF) + 1, 0, columns - 1);
+  *top = FollowSpan(*top, firstRow, lastRow, cursorRow, viewRows, rows);
+  *left = FollowSpan(*left, firstColumn, lastColumn, cursorColumn, viewColumns, columns);
 }
 
 }  // namespace hosted

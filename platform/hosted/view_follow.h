@@ -1,6 +1,7 @@
-// Which part of the 80x25 screen a smaller terminal or console window shows:
-// the window the program works in (the menu, the edit field, the no-file box,
-// the blanker's text), with its frame, is kept whole in view.
+// Which part of the screen (80x25, or the host screen's size: screen_size.h)
+// a smaller terminal or console window shows: the window the program works
+// in (the menu, the edit field, the no-file box, the blanker's text), with
+// its frame, is kept whole in view.
 #ifndef PLATFORM_HOSTED_VIEW_FOLLOW_H
 #define PLATFORM_HOSTED_VIEW_FOLLOW_H
 

@@ -141,7 +141,9 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
   gHostRows = rows;
   uint8_t oldColumns = ScreenColumns();
   uint8_t oldRows = ScreenRows();
-  if (columns != oldColumns || rows != oldRows) {
+  // The same size again (a terminal given back after a stop) is no news.
+  if (columns == oldColumns && rows == oldRows) return;
+  {
     // The cells are re-laid at the new row length: read them all first, as
     // the old and new rows overlap in memory.
     std::vector<uint16_t> old(static_cast<size_t>(oldColumns) * oldRows);

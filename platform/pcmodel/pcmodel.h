@@ -94,6 +94,11 @@ bool MouseHasNews();
 // Whether the pointer is shown now (function 1 and 2's count at 0).
 bool MousePointerShown();
 
+// Runs the activation hook now if it has not run: a host whose
+// UseHostScreen needs its terminal's size before the program touched the
+// machine.
+void Activate();
+
 // Run once, before the first use of any machine.h service (memory, port,
 // interrupt flag, BIOS), so that a host opens its terminal only when a
 // program first needs the screen or a key.
@@ -124,8 +129,9 @@ uint8_t CursorRow();      // page 0, 0-based; >= ScreenRows() means off the scre
 void UseHostScreenSize(uint8_t columnCount, uint8_t rowCount);
 // The host's screen has a new size (clamped) while a program runs: cells
 // keep their column and row, new cells are blanks in 0x07, and int 16h
-// hands out kScreenResizedKey before any other key. Nothing happens before
-// UseHostScreenSize: the DOS form keeps its 80x25.
+// hands out kScreenResizedKey before any other key. Nothing happens for the
+// size the screen has already, nor before UseHostScreenSize: the DOS form
+// keeps its 80x25.
 void ResizeScreen(uint8_t columnCount, uint8_t rowCount);
 // A resize the program has not yet been told of through int 16h.
 bool ScreenResizePending();

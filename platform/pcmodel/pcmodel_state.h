@@ -23,8 +23,6 @@ const uint32_t kVideoStart = 0xB0000;
 // up to B800:FF00.
 const uint32_t kVideoEnd = 0xC8000;
 
-// Runs the activation hook the first time any machine service is used.
-void Activate();
 Observer* CurrentObserver();
 Keyboard* CurrentKeyboard();
 bool VgaPresent();

@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include "code_page.h"
+#include "platform/screen_code_page.h"
 
 namespace unixhost {
 
@@ -143,6 +144,7 @@ uint16_t BiosWordForByte(uint8_t byte) {
 }
 
 bool KeyDecoder::Feed(int code, uint16_t* word) {
+  character_ = 0;
   if (code < 0 || code > 0xFF) {
     bytesMissing_ = 0;
     return BiosWordForCursesKey(code, word);
@@ -157,19 +159,34 @@ bool KeyDecoder::Feed(int code, uint16_t* word) {
     if (bytesMissing_ == 0) return false;
     pending_ = pending_ << 6 | (byte & 0x3F);
     if (--bytesMissing_ > 0) return false;
+    // Overlong forms, surrogates and what lies past Unicode are no keys; nor
+    // are the C1 control characters.
+    if (pending_ < least_ || pending_ < 0xA0 || (pending_ >= 0xD800 && pending_ <= 0xDFFF) ||
+        pending_ > 0x10FFFF) {
+      return false;
+    }
     int screenByte = hosted::ByteForUnicode(pending_);
-    if (screenByte < 0x80) return false;  // not in the code page, or an overlong ASCII
-    *word = BiosWordForByte(static_cast<uint8_t>(screenByte));
+    if (screenByte >= 0x80) {
+      *word = BiosWordForByte(static_cast<uint8_t>(screenByte));
+    } else if (anyScript_) {
+      *word = BiosWordForByte(kPlaceholderByte);
+    } else {
+      return false;
+    }
+    character_ = pending_;
     return true;
   }
   if (byte < 0xE0) {
     pending_ = byte & 0x1F;
+    least_ = 0x80;
     bytesMissing_ = 1;
   } else if (byte < 0xF0) {
     pending_ = byte & 0x0F;
+    least_ = 0x800;
     bytesMissing_ = 2;
   } else if (byte < 0xF8) {
     pending_ = byte & 0x07;
+    least_ = 0x10000;
     bytesMissing_ = 3;
   } else {
     bytesMissing_ = 0;

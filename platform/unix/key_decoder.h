@@ -31,7 +31,9 @@ extern const size_t kExtraEscapeSequenceCount;
 
 // Turns what curses reads (bytes 0-255 and KEY_ codes) into BIOS words. In a
 // UTF-8 terminal a multi-byte character is gathered and put back into the
-// screen's code page; characters the code page lacks are dropped.
+// screen's code page; characters the code page lacks are dropped, or, once
+// the program takes keys of any script (the host screen), come as the
+// placeholder's word with Character() telling them.
 class KeyDecoder {
  public:
   explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
@@ -39,11 +41,20 @@ class KeyDecoder {
   bool Feed(int code, uint16_t* word);
   // True while a multi-byte character is half read.
   bool Gathering() const { return bytesMissing_ > 0; }
+  void TakeAnyScript(bool any) { anyScript_ = any; }
+  // The character of the key Feed gave last when it came as a multi-byte
+  // character, in or outside the code page; 0 for any other key (its word
+  // tells it).
+  uint32_t Character() const { return character_; }
+  void ForgetCharacter() { character_ = 0; }
 
  private:
   bool utf8_;
+  bool anyScript_ = false;
   uint32_t pending_ = 0;      // code point gathered so far
+  uint32_t least_ = 0;        // the least code point of its length (no overlong forms)
   uint8_t bytesMissing_ = 0;  // continuation bytes still to come
+  uint32_t character_ = 0;
 };
 
 }  // namespace unixhost

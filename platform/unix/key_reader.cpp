@@ -65,6 +65,7 @@ int KeyReader::Next(ByteSource& source, int waitMs) {
 }
 
 KeyReader::Result KeyReader::Read(ByteSource& source, int firstWaitMs, uint16_t* word) {
+  decoder_.ForgetCharacter();  // an escape sequence's key has none
   int byte = Next(source, firstWaitMs);
   if (byte < 0) return kNothing;
   if (byte == kEsc) return ReadEscape(source, word);

@@ -62,6 +62,10 @@ class KeyReader {
   bool HoldsByte() const { return heldByte_ >= 0; }
   const MouseReport& LastMouseReport() const { return mouse_; }
   void Forget() { heldByte_ = -1; }
+  // Keys of any script (KeyDecoder): the character of the key Read gave
+  // last, 0 when its word tells it.
+  void TakeAnyScript(bool any) { decoder_.TakeAnyScript(any); }
+  uint32_t LastCharacter() const { return decoder_.Character(); }
 
  private:
   int Next(ByteSource& source, int waitMs);

@@ -1,7 +1,10 @@
 // Shows the software PC's text screen in the person's terminal. The machine
 // tells the presenter (as its Observer) whenever it changes anything on the
-// screen; a present then compares the 80x25 cells with what the terminal was
-// last given and sends only the cells that differ.
+// screen; a present then compares the cells (80x25, or the host screen's
+// size) with what the terminal was last given and sends only the cells that
+// differ. A cell with a glyph (host_screen.h) is compared by its glyph too,
+// and, in a UTF-8 terminal, drawn from it: a double-width character as one
+// character over its two cells, a character with its combining marks.
 //
 // The cells are written here with the terminal's own capabilities rather
 // than through curses' screen update: curses would turn a scrolled menu into
@@ -17,11 +20,13 @@
 #include <wchar.h>
 
 #include <string>
+#include <vector>
 
 #include "attribute_colours.h"
 #include "code_page.h"
 #include "pcmodel.h"
 #include "platform/console.h"
+#include "platform/host_screen.h"
 #include "screen_changes.h"
 #include "terminal_session.h"
 #include "unix_host.h"
@@ -36,10 +41,67 @@ using hosted::UnicodeForByte;
 
 namespace {
 
-const int kRows = 25;
-const int kColumns = 80;
 const uint32_t kNotShown = 0xFFFFFFFF;
 const uint32_t kBlankCell = 0x0720;  // a blank in light grey on black
+
+// How a cell is drawn. A glyph whose character the terminal cannot draw, a
+// left half without its right half (or with no room for it in the view) and
+// a right half without its left are drawn from their byte: the placeholder.
+enum class Form : uint8_t {
+  kByte,       // its code-page byte
+  kGlyph,      // its glyph, one cell
+  kWideLeft,   // its glyph over this cell and the next
+  kWideRight,  // covered by the glyph in the cell before
+};
+
+// A cell as the terminal was given it (or is to be): compared whole, so that
+// only the cells whose look changed are sent.
+struct ShownCell {
+  uint32_t word;  // attribute << 8 | byte, or kNotShown
+  Form form;
+  CellGlyph glyph;  // for kGlyph and kWideLeft
+
+  bool operator==(const ShownCell& other) const {
+    if (word != other.word || form != other.form) return false;
+    if (form != Form::kGlyph && form != Form::kWideLeft) return true;
+    if (glyph.Count != other.glyph.Count) return false;
+    for (uint8_t i = 0; i < glyph.Count; ++i) {
+      if (glyph.CodePoints[i] != other.glyph.CodePoints[i]) return false;
+    }
+    return true;
+  }
+  bool operator!=(const ShownCell& other) const { return !(*this == other); }
+};
+
+ShownCell PlainCell(uint32_t word) {
+  ShownCell cell = {word, Form::kByte, {{0, 0, 0, 0}, 0}};
+  return cell;
+}
+
+// The terminal's width of a character in the locale it speaks (-1: it has
+// none).
+int TerminalWidth(uint32_t character) {
+  if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return -1;
+  return wcwidth(static_cast<wchar_t>(character));
+}
+
+void AppendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | c >> 6);
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | c >> 12);
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | c >> 18);
+    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 class Presenter : public hosted::ScreenChanges {
  public:
@@ -62,19 +124,33 @@ class Presenter : public hosted::ScreenChanges {
   Glyph GlyphFor(uint8_t character) const;
   void FollowWindow();
   uint32_t CellAt(int row, int column) const;
+  // The view's cells of one row as they are to be shown.
+  void LookAtRow(int row, std::vector<ShownCell>& cells) const;
+  void PresentRow(int row);
+  ShownCell& ShownAt(int row, int column) {
+    return shown_[static_cast<size_t>(row) * static_cast<size_t>(shownColumns_) +
+                  static_cast<size_t>(column)];
+  }
   chtype LineCharacter(LineGlyph glyph) const;
   void Send(const char* capability);
   void MoveTo(int row, int column);
   void SetAttribute(uint8_t attribute);
   void SetAlternate(bool on);
-  void DrawCell(int row, int column, uint32_t cell);
+  void DrawCell(int row, int column, const ShownCell& cell);
   void SendGlyph(uint8_t character, uint8_t attribute);
-  void DrawLastCell(int row, uint32_t cell);
+  void SendCell(const ShownCell& cell);
+  void DrawLastCell(int row, const ShownCell& cell);
   void PlaceCursor();
   void Flush();
 
   AttributeColours colours_{ColourDepth::kNone, false};
-  uint32_t shown_[kRows][kColumns];
+  // The view's cells as last sent, row by row: the screen's part that the
+  // terminal shows (all of it unless the terminal is smaller).
+  std::vector<ShownCell> shown_;
+  int shownRows_ = 0;
+  int shownColumns_ = 0;
+  std::vector<ShownCell> wanted_;  // one row's, reused
+  std::vector<char> dirty_;
   int cursorVisibility_ = -1;  // as last given to curs_set
   // The terminal's state as our output left it; -1 where unknown.
   int cursorRow_ = -1;
@@ -118,9 +194,7 @@ void Presenter::Start() {
 }
 
 void Presenter::ForgetShown() {
-  for (auto& row : shown_) {
-    for (uint32_t& cell : row) cell = kNotShown;
-  }
+  for (ShownCell& cell : shown_) cell = PlainCell(kNotShown);
   // Curses clears the terminal and paints its own window's blanks, light
   // grey on black as the PC's blank cells are, sending with them whatever
   // set-up it still holds. Its window then stays blank and untouched, so
@@ -140,11 +214,14 @@ void Presenter::ForgetShown() {
   clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
-  int rowCount = LINES < kRows ? LINES : kRows;
-  int columnCount = COLS < kColumns ? COLS : kColumns;
-  for (int row = 0; row < rowCount; ++row) {
-    for (int column = 0; column < columnCount; ++column) shown_[row][column] = kBlankCell;
-  }
+  int screenRows = pcmodel::ScreenRows();
+  int screenColumns = pcmodel::ScreenColumns();
+  shownRows_ = LINES < screenRows ? LINES : screenRows;
+  shownColumns_ = COLS < screenColumns ? COLS : screenColumns;
+  if (shownRows_ < 0) shownRows_ = 0;
+  if (shownColumns_ < 0) shownColumns_ = 0;
+  shown_.assign(static_cast<size_t>(shownRows_) * static_cast<size_t>(shownColumns_),
+                PlainCell(kBlankCell));
   cursorRow_ = -1;
   cursorColumn_ = -1;
   attribute_ = -1;
@@ -314,26 +391,48 @@ void Presenter::SendGlyph(uint8_t character, uint8_t attribute) {
   out_.append(glyph.bytes, static_cast<size_t>(glyph.length));
 }
 
-void Presenter::DrawCell(int row, int column, uint32_t cell) {
+// A cell's look: its byte as before, or its glyph as UTF-8, the base first
+// and then the marks the terminal joins to it.
+void Presenter::SendCell(const ShownCell& cell) {
+  uint8_t attribute = static_cast<uint8_t>(cell.word >> 8);
+  if (cell.form == Form::kByte) {
+    SendGlyph(static_cast<uint8_t>(cell.word), attribute);
+    return;
+  }
+  SetAttribute(attribute);
+  SetAlternate(false);
+  AppendUtf8(out_, cell.glyph.CodePoints[0]);
+  for (uint8_t i = 1; i < cell.glyph.Count && i < kMaxGlyphCodePoints; ++i) {
+    if (TerminalWidth(cell.glyph.CodePoints[i]) == 0) AppendUtf8(out_, cell.glyph.CodePoints[i]);
+  }
+}
+
+void Presenter::DrawCell(int row, int column, const ShownCell& cell) {
   if (skipLastCell_ && row == LINES - 1 && column == COLS - 1) {
     DrawLastCell(row, cell);
     return;
   }
   MoveTo(row, column);
-  SendGlyph(static_cast<uint8_t>(cell), static_cast<uint8_t>(cell >> 8));
+  SendCell(cell);
   // At the right margin the terminal may or may not be waiting to wrap.
-  cursorColumn_ = column + 1 < COLS ? column + 1 : -1;
+  int next = column + (cell.form == Form::kWideLeft ? 2 : 1);
+  cursorColumn_ = next < COLS ? next : -1;
 }
 
 // Writing the bottom-right cell would scroll the terminal: the cell is
 // written one column to the left and pushed into place by inserting its
-// left neighbour in front of it. Without a way to insert, it stays blank.
-void Presenter::DrawLastCell(int row, uint32_t cell) {
-  if (!canInsert_ || COLS < 2) return;
+// left neighbour in front of it. Without a way to insert, or when the
+// neighbour is half of a double-width character, it stays blank.
+void Presenter::DrawLastCell(int row, const ShownCell& cell) {
+  if (!canInsert_ || COLS < 2 || shownColumns_ < COLS) return;
   int left = COLS - 2;
-  uint32_t neighbour = CellAt(row, left);
+  const ShownCell neighbour = ShownAt(row, left);
+  if (neighbour.word == kNotShown || neighbour.form == Form::kWideRight ||
+      neighbour.form == Form::kWideLeft) {
+    return;
+  }
   MoveTo(row, left);
-  SendGlyph(static_cast<uint8_t>(cell), static_cast<uint8_t>(cell >> 8));
+  SendCell(cell);
   cursorColumn_ = left + 1;
   MoveTo(row, left);
   bool insertMode = Has(enter_insert_mode) && Has(exit_insert_mode);
@@ -344,9 +443,8 @@ void Presenter::DrawLastCell(int row, uint32_t cell) {
   } else {
     Send(tiparm(parm_ich, 1));
   }
-  SendGlyph(static_cast<uint8_t>(neighbour), static_cast<uint8_t>(neighbour >> 8));
+  SendCell(neighbour);
   if (insertMode) Send(exit_insert_mode);
-  shown_[row][left] = neighbour;
   cursorColumn_ = left + 1;
 }
 
@@ -369,8 +467,8 @@ void Presenter::FollowWindow() {
 void Presenter::PlaceCursor() {
   int row = pcmodel::CursorRow() - rowOffset_;
   int column = pcmodel::CursorColumn() - columnOffset_;
-  bool visible = row >= 0 && column >= 0 && row + rowOffset_ < kRows &&
-                 column + columnOffset_ < kColumns && row < LINES && column < COLS;
+  bool visible = row >= 0 && column >= 0 && row + rowOffset_ < pcmodel::ScreenRows() &&
+                 column + columnOffset_ < pcmodel::ScreenColumns() && row < LINES && column < COLS;
   int wanted = visible ? 1 : 0;
   if (visible) MoveTo(row, column);
   Flush();
@@ -411,21 +509,96 @@ void Presenter::ResetLook() {
   alternate_ = -1;
 }
 
+void Presenter::LookAtRow(int row, std::vector<ShownCell>& cells) const {
+  cells.resize(static_cast<size_t>(shownColumns_));
+  bool glyphs = TerminalSpeaksUtf8();
+  for (int column = 0; column < shownColumns_; ++column) {
+    ShownCell& cell = cells[static_cast<size_t>(column)];
+    cell = PlainCell(CellAt(row, column));
+    const CellGlyph* glyph = glyphs ? pcmodel::GlyphAt(static_cast<uint8_t>(column + columnOffset_),
+                                                       static_cast<uint8_t>(row + rowOffset_))
+                                    : nullptr;
+    if (glyph == nullptr) continue;
+    if (glyph->Count == 0) {
+      // A right half: covered by its left half when that is drawn wide.
+      if (column > 0 && cells[static_cast<size_t>(column) - 1].form == Form::kWideLeft) {
+        cell.form = Form::kWideRight;
+      }
+      continue;
+    }
+    int width = TerminalWidth(glyph->CodePoints[0]);
+    if (width == 1) {
+      cell.form = Form::kGlyph;
+      cell.glyph = *glyph;
+    } else if (width == 2 && column + 1 < shownColumns_ &&
+               !(skipLastCell_ && row == LINES - 1 && column + 2 == COLS)) {
+      // (A double-width character may not end in the bottom-right cell of a
+      // terminal that scrolls when that cell is written.)
+      const CellGlyph* next = pcmodel::GlyphAt(static_cast<uint8_t>(column + 1 + columnOffset_),
+                                               static_cast<uint8_t>(row + rowOffset_));
+      if (next != nullptr && next->Count == 0) {
+        cell.form = Form::kWideLeft;
+        cell.glyph = *glyph;
+      }
+    }
+  }
+}
+
+// Sends the row's cells whose look changed. A double-width character on the
+// terminal is one thing: writing over either of its halves blanks both, so
+// the other half is sent again too, and a pair is always sent whole.
+void Presenter::PresentRow(int row) {
+  LookAtRow(row, wanted_);
+  size_t count = static_cast<size_t>(shownColumns_);
+  dirty_.assign(count, 0);
+  for (size_t column = 0; column < count; ++column) {
+    if (wanted_[column] != ShownAt(row, static_cast<int>(column))) dirty_[column] = 1;
+  }
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t column = 0; column < count; ++column) {
+      if (!dirty_[column]) continue;
+      const ShownCell& was = ShownAt(row, static_cast<int>(column));
+      size_t partners[2] = {count, count};
+      if (was.form == Form::kWideLeft || wanted_[column].form == Form::kWideLeft) {
+        partners[0] = column + 1;
+      }
+      if ((was.form == Form::kWideRight || wanted_[column].form == Form::kWideRight) &&
+          column > 0) {
+        partners[1] = column - 1;
+      }
+      for (size_t partner : partners) {
+        if (partner < count && !dirty_[partner]) {
+          dirty_[partner] = 1;
+          more = true;
+        }
+      }
+    }
+  }
+  for (size_t column = 0; column < count; ++column) {
+    if (!dirty_[column]) continue;
+    ShownCell& shown = ShownAt(row, static_cast<int>(column));
+    shown = wanted_[column];
+    // Drawn with the left half before it; a right half that lost its left
+    // one is a kByte cell and drawn itself.
+    if (shown.form == Form::kWideRight) continue;
+    DrawCell(row, static_cast<int>(column), shown);
+  }
+}
+
 void Presenter::Present(bool force) {
   if (!TerminalIsOpen()) return;
   if (!changed_ && !force) return;
   changed_ = false;
+  int screenRows = pcmodel::ScreenRows();
+  int screenColumns = pcmodel::ScreenColumns();
+  int rowCount = LINES < screenRows ? LINES : screenRows;
+  int columnCount = COLS < screenColumns ? COLS : screenColumns;
+  // A screen of another size (the host screen taken or resized): the
+  // terminal is cleared and everything sent anew.
+  if (rowCount != shownRows_ || columnCount != shownColumns_) ForgetShown();
   FollowWindow();
-  int rowCount = LINES < kRows ? LINES : kRows;
-  int columnCount = COLS < kColumns ? COLS : kColumns;
-  for (int row = 0; row < rowCount; ++row) {
-    for (int column = 0; column < columnCount; ++column) {
-      uint32_t cell = CellAt(row, column);
-      if (shown_[row][column] == cell) continue;
-      shown_[row][column] = cell;
-      DrawCell(row, column, cell);
-    }
-  }
+  for (int row = 0; row < shownRows_; ++row) PresentRow(row);
   PlaceCursor();
 }
 

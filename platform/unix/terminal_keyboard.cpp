@@ -14,6 +14,7 @@
 
 #include "key_decoder.h"
 #include "key_reader.h"
+#include "platform/host_screen.h"
 #include "platform/process.h"
 #include "terminal_session.h"
 
@@ -93,6 +94,7 @@ class TerminalKeys : public pcmodel::Keyboard {
  public:
   bool KeyWaiting() override;
   uint16_t ReadKey() override;
+  uint32_t CharacterOfLastKey() override { return lastCharacter_; }
 
   void Start();
   void Reset();
@@ -102,12 +104,17 @@ class TerminalKeys : public pcmodel::Keyboard {
   // break became the next key.
   bool TakeSignals();
   void ApplyResize();
+  // Reads one key's bytes; keys of any script come in while the host screen
+  // is in use (it may start between two keys).
+  KeyReader::Result ReadOne(int waitMs, uint16_t* word);
 
   TerminalBytes bytes_;
   SequenceTable sequences_;
   KeyReader reader_{false, sequences_, 10};
   bool held_ = false;  // a key taken to see that one waits
   uint16_t heldWord_ = 0;
+  uint32_t heldCharacter_ = 0;
+  uint32_t lastCharacter_ = 0;  // of the key ReadKey gave last
 };
 
 TerminalKeys gKeys;
@@ -127,6 +134,7 @@ void TerminalKeys::Start() {
   reader_ = KeyReader(TerminalSpeaksUtf8(), sequences_, get_escdelay());
   bytes_.CountTypeahead();
   held_ = false;
+  lastCharacter_ = 0;
 }
 
 void TerminalKeys::Reset() {
@@ -139,7 +147,18 @@ void TerminalKeys::ApplyResize() {
   if (ioctl(TerminalFd(), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resize_term(size.ws_row, size.ws_col);
   }
+  // The host screen takes the terminal's new size, and the program hears of
+  // it through the resize word; the DOS form keeps its 80x25 in view.
+  if (HostScreenInUse()) {
+    pcmodel::ResizeScreen(static_cast<uint8_t>(COLS < 255 ? COLS : 255),
+                          static_cast<uint8_t>(LINES < 255 ? LINES : 255));
+  }
   RedrawWholeScreen();
+}
+
+KeyReader::Result TerminalKeys::ReadOne(int waitMs, uint16_t* word) {
+  reader_.TakeAnyScript(HostScreenInUse());
+  return reader_.Read(bytes_, waitMs, word);
 }
 
 bool TerminalKeys::TakeSignals() {
@@ -151,6 +170,7 @@ bool TerminalKeys::TakeSignals() {
   if (!TakeBreakRequest()) return false;
   held_ = true;
   heldWord_ = kBreakWord;
+  heldCharacter_ = 0;
   return true;
 }
 
@@ -160,12 +180,13 @@ bool TerminalKeys::KeyWaiting() {
   if (held_ || TakeSignals()) return true;
   for (;;) {
     uint16_t word;
-    KeyReader::Result result = reader_.Read(bytes_, 0, &word);
+    KeyReader::Result result = ReadOne(0, &word);
     if (result == KeyReader::kNothing) return RunEndCode() != 0;
     if (result == KeyReader::kMouse) FeedMouseReport(reader_.LastMouseReport());
     if (result == KeyReader::kKey) {
       held_ = true;
       heldWord_ = word;
+      heldCharacter_ = reader_.LastCharacter();
       return true;
     }
   }
@@ -174,18 +195,25 @@ bool TerminalKeys::KeyWaiting() {
 uint16_t TerminalKeys::ReadKey() {
   if (!TerminalIsOpen()) return kBreakWord;
   ForgetScreenText();
+  lastCharacter_ = 0;
   for (;;) {
     if (held_ || TakeSignals()) {
       held_ = false;
+      lastCharacter_ = heldCharacter_;
       return heldWord_;
     }
     if (RunEndCode() != 0) return kBreakWord;
+    // A resize while the program waits ends the wait with its word.
+    if (pcmodel::ScreenResizePending()) return kScreenResizedKey;
     // Keys typed ahead are answered first: the screen is shown when the
     // program waits, not after every key of a burst.
     if (!reader_.HoldsByte() && !bytes_.Waiting()) PresentScreen(false);
     uint16_t word;
-    KeyReader::Result result = reader_.Read(bytes_, -1, &word);
-    if (result == KeyReader::kKey) return word;
+    KeyReader::Result result = ReadOne(-1, &word);
+    if (result == KeyReader::kKey) {
+      lastCharacter_ = reader_.LastCharacter();
+      return word;
+    }
     if (result == KeyReader::kMouse) FeedMouseReport(reader_.LastMouseReport());
   }
 }

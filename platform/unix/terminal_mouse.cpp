@@ -8,6 +8,7 @@
 
 #include "mouse_report.h"
 #include "pcmodel.h"
+#include "platform/screen_size.h"
 #include "terminal_session.h"
 
 namespace unixhost {
@@ -50,8 +51,10 @@ void FeedMouseReport(const MouseReport& report) {
   ViewOrigin(&column, &row);
   column += report.column;
   row += report.row;
-  pcmodel::MouseMovedTo(static_cast<uint8_t>(column < 80 ? column : 79),
-                        static_cast<uint8_t>(row < 25 ? row : 24));
+  int lastColumn = ScreenColumnCount() - 1;
+  int lastRow = ScreenRowCount() - 1;
+  pcmodel::MouseMovedTo(static_cast<uint8_t>(column < lastColumn ? column : lastColumn),
+                        static_cast<uint8_t>(row < lastRow ? row : lastRow));
   switch (report.action) {
     case MouseReport::kPress:
     case MouseReport::kRelease:

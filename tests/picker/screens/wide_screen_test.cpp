@@ -51,6 +51,9 @@ Step Key(int key) {
 Step Typed(const std::string& utf8) {
   return {[=] { testmachine::TypeUtf8(utf8); }};
 }
+Step Click(uint8_t column, uint8_t row) {
+  return {[=] { testmachine::MouseClick(column, row); }};
+}
 Step Resize(uint8_t columns, uint8_t rows) {
   return {[=] { testmachine::ResizeHostScreen(columns, rows); }};
 }
@@ -102,10 +105,12 @@ struct RunResult {
   std::vector<std::string> after;  // the rows once the run ended
 };
 RunResult RunWith(const std::vector<std::string>& files, uint8_t columns, uint8_t rows,
-            const std::vector<std::string>& params, std::vector<Step> steps) {
+                  const std::vector<std::string>& params, std::vector<Step> steps,
+                  bool mouse = false) {
   TempFolder folder;
   folder.AddFiles(files);
   testmachine::Reset();
+  if (mouse) testmachine::ConnectMouse();
   testmachine::SetHostScreenSize(columns, rows);
   testmachine::SetParams(params);
   StepRunner runner(std::move(steps));
@@ -370,6 +375,19 @@ TEST(WideScreen, TheEditFieldEditsCharacters) {
   }
 }
 
+TEST(WideScreen, AClickOnEitherHalfOfAWideCharacterPutsTheCursorOnIt) {
+  const std::string nihon = "\xE6\x97\xA5\xE6\x9C\xAC.txt";  // 日本.txt at cells 4..11
+  for (uint8_t column : {uint8_t{6}, uint8_t{7}}) {
+    SCOPED_TRACE(column);
+    RunResult run = RunWith({}, 80, 25, {"*", "/m=ur", "/e=5;3", "/i=" + nihon, "/c=[]"},
+                            {Click(column, 2), Key(kKeyDel), Key(kKeyEnter)}, true);
+    ASSERT_EQ(run.shown.size(), 3u);
+    EXPECT_EQ(run.shown[1].cursorColumn, 6);
+    EXPECT_EQ(run.shown[2].rows[2], RowOf(4, "\xE6\x97\xA5.txt" + Blanks(6), 12, 80));
+    EXPECT_EQ(run.stdoutText.substr(0, 7), "\xE6\x97\xA5.txt");
+  }
+}
+
 TEST(WideScreen, AnEditFieldPastTheScreenMovesIn) {
   struct Case {
     uint8_t columns, rows;
@@ -444,6 +462,18 @@ TEST(WideScreen, ANewSizePlacesTheFieldAndTheNoFileBoxAgain) {
   }
   EXPECT_EQ(edit.shown[3].rows[11], RowOf(30, "ab\xE6\x97\xA5" + Blanks(6), 10, 40));
   EXPECT_EQ(edit.code, 0);
+
+  // A new size seen while the menu opened from the field was open: the
+  // menu follows it, and the field stands at its new place once back.
+  RunResult fromMenu = RunWith({"a.txt", "b.txt"}, 120, 40, {"*", "/m=l", "/e=60;20;10", "/i=ab"},
+                               {Key(kKeyDown), Resize(40, 12), Key(kKeyEsc), Key(kKeyEnter)});
+  ASSERT_EQ(fromMenu.shown.size(), 4u);
+  ExpectMenu(fromMenu.shown[2], 24, 9, 12, {{"a.txt", 5}});
+  for (int r = 0; r < 12; ++r) {
+    EXPECT_EQ(fromMenu.shown[3].rows[static_cast<size_t>(r)],
+              r == 11 ? RowOf(30, "ab" + Blanks(8), 10, 40) : Blanks(40))
+        << "row " << r;
+  }
 
   // The no-file box at its default place, moved in at 40x12; a key closes it.
   RunResult box = RunWith({}, 80, 25, {"nothing*", "/m=l"}, {Resize(40, 12), Key(kKeyEsc)});

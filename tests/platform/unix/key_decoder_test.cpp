@@ -108,6 +108,47 @@ TEST(KeyDecoder, Utf8CharactersGoBackThroughTheCodePage) {
   EXPECT_EQ(Decode({0xC3, KEY_UP, 0xAD}, true), (std::vector<uint16_t>{0x4800}));
 }
 
+// Once the program takes keys of any script (the host screen), a character
+// the code page lacks comes as the placeholder's word and the decoder tells
+// which character it was; one the code page has keeps its byte and tells its
+// character too. What is no character stays dropped.
+TEST(KeyDecoder, KeysOfAnyScriptComeAsThePlaceholderWithTheirCharacter) {
+  struct Key {
+    uint16_t word;
+    uint32_t character;
+  };
+  struct Case {
+    std::vector<int> codes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {Bytes("a\xC3\xAD"), {{0x1E61, 0}, {0x00A1, 0xED}}},                 // a í
+      {Bytes("\xE6\x97\xA5\xD0\xB6"), {{0x00FE, 0x65E5}, {0x00FE, 0x0436}}},  // 日 ж
+      {Bytes("\xF0\x9F\x98\x80"), {{0x00FE, 0x1F600}}},                  // an emoji
+      {Bytes("\xE2\x82\xAC"), {{0x00FE, 0x20AC}}},                        // €
+      // Overlong forms, a surrogate, past Unicode, a C1 control: nothing.
+      {Bytes("\xC1\x81\xE0\x81\x81\xED\xA0\x80\xF4\x90\x80\x80\xC2\x85"), {}},
+      // A broken sequence does not swallow the key after it.
+      {{0xE6, 'b', 0x97}, {{0x3062, 0}}},
+      {{0xE6, 0x97, KEY_UP}, {{0x4800, 0}}},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(true);
+    decoder.TakeAnyScript(true);
+    std::vector<Key> keys;
+    for (int code : c.codes) {
+      uint16_t word;
+      if (decoder.Feed(code, &word)) keys.push_back({word, decoder.Character()});
+    }
+    ASSERT_EQ(keys.size(), c.keys.size()) << c.codes.size() << " codes";
+    for (size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(keys[i].word, c.keys[i].word) << i;
+      EXPECT_EQ(keys[i].character, c.keys[i].character) << i;
+    }
+  }
+  // Without the host screen the same keys are dropped, as before.
+  EXPECT_EQ(Decode(Bytes("\xE6\x97\xA5x"), true), (std::vector<uint16_t>{0x2D78}));
+}
+
 TEST(KeyDecoder, EscapeSequencesTheTerminalMayLack) {
   // The sequences the session teaches curses must name the PC keys.
   struct Case {
@@ -204,6 +245,23 @@ TEST(KeyReader, TakesOnlyTheBytesOfOneKey) {
     }
     EXPECT_EQ(source.Left(), c.left);
     EXPECT_FALSE(reader.HoldsByte());
+  }
+}
+
+// The character told for a key of any script belongs to that key alone: the
+// Alt key or cursor key after it tells none.
+TEST(KeyReader, TellsTheCharacterOfTheKeyItGaveLastOnly) {
+  const unixhost::SequenceTable table = {{"\033[A", 0x4800}};
+  ScriptedBytes source("\xd0\xb6\033x\xe6\x97\xa5\033[Ab");
+  unixhost::KeyReader reader(true, table, 10);
+  reader.TakeAnyScript(true);
+  const std::pair<uint16_t, uint32_t> wants[] = {
+      {0x00FE, 0x0436}, {0x2D00, 0}, {0x00FE, 0x65E5}, {0x4800, 0}, {0x3062, 0}};
+  for (const auto& want : wants) {
+    uint16_t word = 0;
+    ASSERT_EQ(reader.Read(source, 0, &word), unixhost::KeyReader::kKey);
+    EXPECT_EQ(word, want.first);
+    EXPECT_EQ(reader.LastCharacter(), want.second) << std::hex << want.first;
   }
 }
 
