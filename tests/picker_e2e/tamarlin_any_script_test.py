@@ -24,7 +24,7 @@ PROGRAM = None
 
 # 100 characters, each one cell: whole on a screen of 104 columns or more,
 # cut in its middle below that.
-LONG = ("A yearly report of the project number 150, final version with all "
+LONG = ("A yearly report of the project number 150, last version with all "
         "appendices and the notes of May.txt")
 DECOMPOSED = "e\u0301cole.txt"  # é as e and a combining acute
 INVALID = b"bad\xffname.txt"    # a byte that starts no UTF-8 sequence
@@ -90,6 +90,8 @@ def find_menu(lines):
         if "┌" not in row:
             continue
         left = row.index("┌")
+        if "┐" not in row[left:]:
+            return None  # still being drawn
         right = row.index("┐", left)
         for bottom in range(top + 1, len(grid)):
             if grid[bottom][left:left + 1] == ["└"]:
@@ -202,7 +204,7 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
     def test_p_counts_on_the_whole_screen(self):
         # Column 130, row 45 exist only on the large screen; the frame gets
         # the room to the right edge, so the longest name cuts to 67 cells.
-        pane = self.start(["*.txt", "/m=u", "/p=130;45", "/c=[ne]"], (200, 60))
+        pane = self.start(["*.txt", "/m=ur", "/p=130;45", "/c=[ne]"], (200, 60))
         lines = pane.wait_for(lambda lines: find_menu(lines) is not None, "the menu")
         left, top, width, inside = find_menu(lines)
         self.assertEqual((left, top, width), (130, 45, 71))
@@ -232,7 +234,7 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
                                  ("/m=l", (b'"%s"' % name if b" " in name else name) + b"\r\n")):
                 with self.subTest(typed=typed, form=form):
                     pane = self.start(["*.txt", form, "/c=[ne]"], (120, 40))
-                    self.wait_for_menu(pane, 17)
+                    self.wait_for_menu(pane, expected_menu(120)[0])
                     pane.type(typed)
                     pane.send("Enter")
                     self.assertEqual(self.finish(pane), output)
@@ -277,7 +279,7 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
         self.finish(pane, 1)
 
     def test_resize_while_open_lays_the_menu_out_again(self):
-        pane = self.start(["*.txt", "/m=u", "/c=[ne]"], (80, 25))
+        pane = self.start(["*.txt", "/m=ur", "/c=[ne]"], (80, 25))
         self.assert_menu_as_expected(self.wait_for_menu(pane, 1), 80)
         for columns, rows in ((200, 60), (120, 40), (80, 24)):
             pane.tmux("resize-window", "-t", "0", "-x", str(columns), "-y", str(rows))
@@ -290,27 +292,19 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
 
     def test_a_terminal_without_utf8_shows_the_placeholder_and_gets_the_bytes(self):
         # In the C locale the terminal has ASCII only: every other character
-        # takes one cell, as the placeholder (an unaccented Latin letter may
-        # stand in for an accented one); the bytes written are the name's.
-        placeholder = "[■#?0]"
+        # takes one cell, as the placeholder (a block: the terminal's
+        # alternate character set, which tmux captures as "0", or ■ or #);
+        # the bytes written are the name's.
+        placeholder = "[■#0]"
 
         def pattern(shown):
-            parts = []
-            for ch in unicodedata.normalize("NFC", shown):
-                if ord(ch) < 128:
-                    parts.append(re.escape(ch))
-                else:
-                    base = unicodedata.normalize("NFD", ch)[0]
-                    parts.append("(%s|%s)" % (placeholder, re.escape(base))
-                                 if ord(base) < 128 and base.isalpha() else placeholder)
-            return "".join(parts)
+            return "".join(re.escape(ch) if ord(ch) < 128 else placeholder for ch in shown)
 
         pane = self.start(["*.txt", "/m=ur", "/c=[ne]"], (120, 40), locale="C")
         lines = pane.wait_for_text(r"appendices", "the menu")
         text = "\n".join(lines)
         for _, shown in NAMES[1:]:
-            if shown == DECOMPOSED:
-                continue  # whether the mark is dropped or shown is the terminal's
+            # (The combining mark too is a character it cannot show.)
             with self.subTest(shown=shown):
                 self.assertRegex(text, r"[│x|] %s +[│x|]" % pattern(shown))
         self.assertNotRegex(text, "[^\x00-\x7f■┌┐└┘│─]")
