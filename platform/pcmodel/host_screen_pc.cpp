@@ -12,14 +12,16 @@ namespace pcmodel {
 
 namespace {
 
-// One slot per possible cell, at a fixed stride of the widest screen, so
-// that a glyph keeps its column and row through a resize without moving.
-// Allocated with the first glyph: a run of the DOS form never pays for it.
+// One slot per cell of the screen, row by row. Allocated with the first
+// glyph, at the screen's size then: a run of the DOS form, or one that ends
+// before its host screen is in use, never pays for it.
 struct GlyphSlot {
   CellGlyph glyph;
   bool present;
 };
 std::vector<GlyphSlot> gGlyphs;
+uint8_t gPlaneColumns = 0;
+uint8_t gPlaneRows = 0;
 uint32_t gGlyphCells = 0;  // slots present: stores skip the plane when none
 
 bool gHostScreen = false;
@@ -29,8 +31,18 @@ bool gResizePending = false;
 uint16_t gLastKeyWord = 0;
 uint32_t gLastKeyTold = 0;
 
+// The slot of a cell, or the plane's size for a cell outside it.
 uint32_t SlotIndex(uint8_t column, uint8_t row) {
-  return static_cast<uint32_t>(row) * kMaxScreenColumns + column;
+  if (column >= gPlaneColumns || row >= gPlaneRows) return static_cast<uint32_t>(gGlyphs.size());
+  return static_cast<uint32_t>(row) * gPlaneColumns + column;
+}
+
+void ReleasePlane() {
+  gGlyphs.clear();
+  gGlyphs.shrink_to_fit();
+  gPlaneColumns = 0;
+  gPlaneRows = 0;
+  gGlyphCells = 0;
 }
 
 bool OnScreen(uint8_t column, uint8_t row) {
@@ -51,9 +63,7 @@ void ForgetSlot(uint32_t index) {
 }  // namespace
 
 void ResetHostScreen() {
-  gGlyphs.clear();
-  gGlyphs.shrink_to_fit();
-  gGlyphCells = 0;
+  ReleasePlane();
   gHostScreen = false;
   gHostColumns = 80;
   gHostRows = 25;
@@ -75,7 +85,7 @@ void ForgetGlyphAtAddress(uint32_t linear) {
   if (linear < base || columns == 0) return;
   uint32_t cell = (linear - base) / 2;
   uint32_t row = cell / columns;
-  if (row >= ScreenRows() || row >= kMaxScreenRows) return;
+  if (row >= gPlaneRows) return;
   ForgetSlot(SlotIndex(static_cast<uint8_t>(cell % columns), static_cast<uint8_t>(row)));
 }
 
@@ -96,9 +106,8 @@ void ForgetGlyph(uint8_t column, uint8_t row) {
 }
 
 void ForgetAllGlyphs() {
-  if (gGlyphCells == 0) return;
-  for (GlyphSlot& slot : gGlyphs) slot.present = false;
-  gGlyphCells = 0;
+  // The next glyph takes a plane of the size the screen has then.
+  ReleasePlane();
 }
 
 bool TakeResizeKey() {
@@ -168,12 +177,24 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
         memory[at + 1] = static_cast<uint8_t>(cell >> 8);
       }
     }
+    // The glyphs keep their column and row too, in a plane of the new size.
     if (gGlyphCells != 0) {
-      for (uint32_t index = 0; index < gGlyphs.size(); ++index) {
-        if (index % kMaxScreenColumns >= columns || index / kMaxScreenColumns >= rows) {
-          ForgetSlot(index);
+      std::vector<GlyphSlot> plane(static_cast<size_t>(columns) * rows, GlyphSlot{});
+      uint32_t kept = 0;
+      for (uint8_t row = 0; row < rows && row < gPlaneRows; ++row) {
+        for (uint8_t column = 0; column < columns && column < gPlaneColumns; ++column) {
+          const GlyphSlot& slot = gGlyphs[SlotIndex(column, row)];
+          if (!slot.present) continue;
+          plane[static_cast<size_t>(row) * columns + column] = slot;
+          ++kept;
         }
       }
+      gGlyphs.swap(plane);
+      gPlaneColumns = columns;
+      gPlaneRows = rows;
+      gGlyphCells = kept;
+    } else {
+      ReleasePlane();
     }
   }
   // One word however many resizes came before the program reads a key.
@@ -183,20 +204,30 @@ void ResizeScreen(uint8_t columns, uint8_t rows) {
 
 const CellGlyph* GlyphAt(uint8_t column, uint8_t row) {
   if (gGlyphCells == 0 || !OnScreen(column, row)) return nullptr;
-  const GlyphSlot& slot = gGlyphs[SlotIndex(column, row)];
+  uint32_t index = SlotIndex(column, row);
+  if (index >= gGlyphs.size()) return nullptr;
+  const GlyphSlot& slot = gGlyphs[index];
   return slot.present ? &slot.glyph : nullptr;
 }
 
 void PutGlyphCells(uint8_t column, uint8_t row, const CellGlyph* glyphs, const uint8_t* bytes,
                    uint8_t count, uint8_t attribute) {
+  // Glyphs belong to the host screen; before it (or when it could not be had)
+  // the cells take the bytes alone, and no plane is allocated.
+  if (gHostScreen && (gPlaneColumns != ScreenColumns() || gPlaneRows != ScreenRows())) {
+    ReleasePlane();
+    gGlyphs.resize(static_cast<size_t>(ScreenColumns()) * ScreenRows(), GlyphSlot{});
+    gPlaneColumns = ScreenColumns();
+    gPlaneRows = ScreenRows();
+  }
   uint8_t written = 0;
   for (; written < count && column + written < ScreenColumns(); ++written) {
     uint8_t at = static_cast<uint8_t>(column + written);
     if (!OnScreen(at, row)) break;
-    if (gGlyphs.empty()) gGlyphs.resize(static_cast<size_t>(kMaxScreenColumns) * kMaxScreenRows);
     uint32_t address = CellAddress(at, row);
     Memory()[address] = bytes[written];
     Memory()[address + 1] = attribute;
+    if (!gHostScreen) continue;
     GlyphSlot& slot = gGlyphs[SlotIndex(at, row)];
     if (!slot.present) ++gGlyphCells;
     slot.present = true;

@@ -140,7 +140,8 @@ bool ScreenResizePending();
 const CellGlyph* GlyphAt(uint8_t column, uint8_t row);
 // Puts glyphs into count cells of a row with the bytes that stand for them
 // in video memory and one attribute (a run past the row's end is cut), and
-// tells the observer (OnGlyphCells). WriteGlyphCells, in the hosted layer
+// tells the observer (OnGlyphCells). Before UseHostScreenSize the cells take
+// the bytes alone. WriteGlyphCells, in the hosted layer
 // that knows the code page, computes the bytes.
 void PutGlyphCells(uint8_t column, uint8_t row, const CellGlyph* glyphs, const uint8_t* bytes,
                    uint8_t count, uint8_t attribute);

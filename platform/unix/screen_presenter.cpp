@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ class Presenter : public hosted::ScreenChanges {
   void ResetLook();
   int RowOffset() const { return rowOffset_; }
   int ColumnOffset() const { return columnOffset_; }
+  // Parameters unnamed: curses defines macros of such names as lines.
+  void OnScroll(uint8_t, uint8_t, uint8_t, uint8_t, int, uint8_t) override;
 
  private:
   // One cell as the terminal is sent it: its bytes and whether they are in
@@ -127,6 +130,19 @@ class Presenter : public hosted::ScreenChanges {
   // The view's cells of one row as they are to be shown.
   void LookAtRow(int row, std::vector<ShownCell>& cells) const;
   void PresentRow(int row);
+  void PresentRows();
+  // What the terminal holds and our output left it in, to try two ways of
+  // sending the same change and keep the shorter.
+  struct SentState {
+    std::vector<ShownCell> shown;
+    int cursorRow, cursorColumn, attribute, alternate;
+  };
+  SentState SaveSent() const;
+  void RestoreSent(const SentState& state);
+  // Moves the terminal's rows of the scrolled window as the machine moved
+  // its cells, the rows it opened left to be drawn; false when the terminal
+  // cannot.
+  bool ScrollTerminal();
   ShownCell& ShownAt(int row, int column) {
     return shown_[static_cast<size_t>(row) * static_cast<size_t>(shownColumns_) +
                   static_cast<size_t>(column)];
@@ -166,6 +182,13 @@ class Presenter : public hosted::ScreenChanges {
   int columnOffset_ = 0;
   std::string out_;
   bool sentOwnOutput_ = false;  // since the session started
+  // The scrolls (int 10h 06h/07h) since the last present, when they were all
+  // of the same rows one way: a scrolled menu then costs the terminal a
+  // scroll of its rows and the row opened, not every row's changed cells.
+  int scrollTop_ = -1;  // none
+  int scrollBottom_ = -1;
+  int scrollLines_ = 0;  // > 0 up, < 0 down
+  bool scrollUsable_ = true;
 };
 
 Presenter gPresenter;
@@ -195,6 +218,7 @@ void Presenter::Start() {
 
 void Presenter::ForgetShown() {
   for (ShownCell& cell : shown_) cell = PlainCell(kNotShown);
+  scrollUsable_ = false;  // the terminal is cleared: nothing to move
   // Curses clears the terminal and paints its own window's blanks, light
   // grey on black as the PC's blank cells are, sending with them whatever
   // set-up it still holds. Its window then stays blank and untouched, so
@@ -586,19 +610,127 @@ void Presenter::PresentRow(int row) {
   }
 }
 
+void Presenter::OnScroll(uint8_t left, uint8_t top, uint8_t right, uint8_t bottom, int count,
+                         uint8_t attribute) {
+  ScreenChanges::OnScroll(left, top, right, bottom, count, attribute);
+  if (count == 0 || (scrollTop_ >= 0 && (top != scrollTop_ || bottom != scrollBottom_ ||
+                                         (count > 0) != (scrollLines_ > 0)))) {
+    scrollUsable_ = false;
+    return;
+  }
+  scrollTop_ = top;
+  scrollBottom_ = bottom;
+  scrollLines_ += count;
+}
+
+Presenter::SentState Presenter::SaveSent() const {
+  return SentState{shown_, cursorRow_, cursorColumn_, attribute_, alternate_};
+}
+
+void Presenter::RestoreSent(const SentState& state) {
+  shown_ = state.shown;
+  cursorRow_ = state.cursorRow;
+  cursorColumn_ = state.cursorColumn;
+  attribute_ = state.attribute;
+  alternate_ = state.alternate;
+}
+
+void Presenter::PresentRows() {
+  for (int row = 0; row < shownRows_; ++row) PresentRow(row);
+}
+
+// The terminal scrolls whole lines: the cells beside the window move too,
+// and where they differ the cell comparison that follows puts them right.
+bool Presenter::ScrollTerminal() {
+  int top = scrollTop_ - rowOffset_;
+  int bottom = scrollBottom_ - rowOffset_;
+  if (top < 0) top = 0;
+  if (bottom > shownRows_ - 1) bottom = shownRows_ - 1;
+  int count = scrollLines_ > 0 ? scrollLines_ : -scrollLines_;
+  bool up = scrollLines_ > 0;
+  if (count >= bottom - top + 1 || !Has(change_scroll_region)) return false;
+  const char* step = up ? scroll_forward : scroll_reverse;
+  const char* steps = up ? parm_index : parm_rindex;
+  if (!Has(step) && !Has(steps)) return false;
+  // Where the terminal's scroll region goes after it is set differs between
+  // terminals: the cursor is placed afresh.
+  Send(tiparm(change_scroll_region, top, bottom));
+  cursorRow_ = -1;
+  MoveTo(up ? bottom : top, 0);
+  if (Has(steps) && (count > 1 || !Has(step))) {
+    Send(tiparm(steps, count));
+  } else {
+    for (int i = 0; i < count; ++i) Send(step);
+  }
+  Send(tiparm(change_scroll_region, 0, LINES - 1));
+  cursorRow_ = -1;
+  cursorColumn_ = -1;
+  size_t width = static_cast<size_t>(shownColumns_);
+  auto rowStart = [&](int row) {
+    return shown_.begin() + static_cast<ptrdiff_t>(row * shownColumns_);
+  };
+  if (up) {
+    for (int row = top; row + count <= bottom; ++row) {
+      std::copy(rowStart(row + count), rowStart(row + count) + static_cast<ptrdiff_t>(width),
+                rowStart(row));
+    }
+    for (int row = bottom - count + 1; row <= bottom; ++row) {
+      std::fill(rowStart(row), rowStart(row) + static_cast<ptrdiff_t>(width), PlainCell(kNotShown));
+    }
+  } else {
+    for (int row = bottom; row - count >= top; --row) {
+      std::copy(rowStart(row - count), rowStart(row - count) + static_cast<ptrdiff_t>(width),
+                rowStart(row));
+    }
+    for (int row = top; row < top + count; ++row) {
+      std::fill(rowStart(row), rowStart(row) + static_cast<ptrdiff_t>(width), PlainCell(kNotShown));
+    }
+  }
+  return true;
+}
+
 void Presenter::Present(bool force) {
   if (!TerminalIsOpen()) return;
   if (!changed_ && !force) return;
   changed_ = false;
+  bool scrolled = scrollTop_ >= 0 && scrollUsable_;
+  scrollUsable_ = true;
   int screenRows = pcmodel::ScreenRows();
   int screenColumns = pcmodel::ScreenColumns();
   int rowCount = LINES < screenRows ? LINES : screenRows;
   int columnCount = COLS < screenColumns ? COLS : screenColumns;
   // A screen of another size (the host screen taken or resized): the
   // terminal is cleared and everything sent anew.
-  if (rowCount != shownRows_ || columnCount != shownColumns_) ForgetShown();
+  if (rowCount != shownRows_ || columnCount != shownColumns_) {
+    ForgetShown();
+    scrolled = false;
+  }
+  int rowOffset = rowOffset_;
+  int columnOffset = columnOffset_;
   FollowWindow();
-  for (int row = 0; row < shownRows_; ++row) PresentRow(row);
+  if (rowOffset != rowOffset_ || columnOffset != columnOffset_) scrolled = false;
+  if (!scrolled) {
+    PresentRows();
+  } else {
+    // Both ways, the shorter sent.
+    std::string before;
+    std::swap(before, out_);
+    SentState start = SaveSent();
+    PresentRows();
+    std::string cells;
+    std::swap(cells, out_);
+    SentState afterCells = SaveSent();
+    RestoreSent(start);
+    if (ScrollTerminal()) PresentRows();
+    if (out_.empty() || cells.size() <= out_.size()) {
+      RestoreSent(afterCells);
+      out_ = cells;
+    }
+    out_.insert(0, before);
+  }
+  scrollTop_ = -1;
+  scrollBottom_ = -1;
+  scrollLines_ = 0;
   PlaceCursor();
 }
 

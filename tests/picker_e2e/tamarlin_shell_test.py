@@ -218,6 +218,19 @@ class TamarlinForShells(unittest.TestCase):
         self.assertEqual(self.sourced("sh", out)[0],
                          os.path.join(self.folder, "sub dir", "x\\y.tex"))
 
+    def test_editor_gives_back_an_untouched_name_the_code_page_lacks(self):
+        # The code page has no €: the host screen of the long-name forms shows
+        # it all the same, and Enter without a change still names the file
+        # that /i named, not the one with the placeholder.
+        self.add_files(self.folder, "z€z.txt", "z■z.txt")
+        out = os.path.join(self.workdir.name, "out.sh")
+        pane = self.start(self.folder, ["*", "/m=u", "/e=1;1;60;7;File", "/c=N=[dpne]",
+                                        "/i=z€z.txt"], out)
+        pane.wait_for_text(r"File z€z\.txt", "the edit field")
+        pane.send("Enter")
+        pane.wait_for_text(r"EXIT=0", "the end of the run")
+        self.assertEqual(self.sourced("sh", out, "N")[0], os.path.join(self.folder, "z€z.txt"))
+
     def test_editor_gives_back_an_untouched_name_the_screen_cannot_show(self):
         # A byte that is no UTF-8 shows as the placeholder, as the real ■
         # does, and Enter without a change still names the file that /i

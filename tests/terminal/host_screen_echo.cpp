@@ -4,7 +4,9 @@
 // and for every key its BIOS word and character, the characters typed so far
 // as glyphs. The resize word redraws it all at the new size. 'x' stores a
 // byte over the right half of the first double-width character, '!' types
-// the glyphs of a cluster with a mark, 'q' ends.
+// the glyphs of a cluster with a mark, 'u' and 'd' scroll a list of glyph
+// rows (columns 4-59 of rows 8-15, each row's markers beside it) up and down by one as
+// a menu does, 'q' ends.
 #include <stdio.h>
 #include <string.h>
 
@@ -32,6 +34,8 @@ const uint8_t kTextAttribute = 0x1F;
 
 int gResizes = 0;
 std::vector<CellGlyph> gTyped;
+int gListTop = 0;  // the number of the list's first row
+const uint8_t kListLeft = 4, kListRight = 59, kListTop = 8, kListBottom = 15;
 
 void PutByte(uint8_t column, uint8_t row, uint8_t byte, uint8_t attribute) {
   uint16_t offset = static_cast<uint16_t>((row * ScreenColumnCount() + column) * 2);
@@ -85,6 +89,44 @@ void PutGlyphs(uint8_t column, uint8_t row, const std::vector<CellGlyph>& cells)
   }
 }
 
+void PutListRow(uint8_t row, int number) {
+  char text[32];
+  snprintf(text, sizeof text, "%03d ", number);
+  std::vector<CellGlyph> cells;
+  for (const char* c = text; *c != '\0'; ++c) AppendCells(cells, static_cast<uint8_t>(*c));
+  // Rows of different scripts one after the other, as a menu of mixed names.
+  const char* names[] = {"日本語ファイル", "Привет мир", "Café crème", "😀 emoji"};
+  for (uint32_t c : Decode(names[number % 4])) AppendCells(cells, c);
+  while (cells.size() < static_cast<size_t>(kListRight - kListLeft + 1)) AppendCells(cells, ' ');
+  PutGlyphs(kListLeft, row, cells);
+}
+
+void ScrollList(bool up) {
+  BiosRegisters regs = {};
+  regs.ax = static_cast<uint16_t>((up ? 0x0600 : 0x0700) | 1);
+  regs.bx = 0x1F00;
+  regs.cx = static_cast<uint16_t>(kListTop << 8 | kListLeft);
+  regs.dx = static_cast<uint16_t>(kListBottom << 8 | kListRight);
+  CallVideoBios(regs);
+  gListTop += up ? 1 : -1;
+  if (up) {
+    PutListRow(kListBottom, gListTop + kListBottom - kListTop);
+  } else {
+    PutListRow(kListTop, gListTop);
+  }
+}
+
+void DrawList() {
+  for (uint8_t row = kListTop; row <= kListBottom; ++row) {
+    // Markers of their own row: a terminal's scroll of whole lines moves
+    // them, and they must be put back.
+    char marker[3] = {static_cast<char>('A' + row), static_cast<char>('A' + row), '\0'};
+    PutText(0, row, marker);
+    PutText(static_cast<uint8_t>(kListRight + 3), row, marker);
+    PutListRow(row, gListTop + row - kListTop);
+  }
+}
+
 void Draw() {
   BiosRegisters regs = {};
   regs.ax = 0x0600;
@@ -102,6 +144,7 @@ void Draw() {
   }
   PutGlyphs(0, 2, cells);
   PutGlyphs(0, 5, gTyped);
+  DrawList();
   const char* end = "<END>";
   PutText(static_cast<uint8_t>(ScreenColumnCount() - strlen(end)),
           static_cast<uint8_t>(ScreenRowCount() - 1), end);
@@ -129,9 +172,10 @@ int ProgramMain() {
     PutText(0, 4, line);
     if (character == 'q') break;
     if (character == 'x') PutByte(1, 2, 'x', kTextAttribute);
+    if (character == 'u' || character == 'd') ScrollList(character == 'u');
     if (character == '!') {
       for (uint32_t c : Decode("a\xCC\x8A")) AppendCells(gTyped, c);
-    } else if (character >= 0x20 && character != 'x') {
+    } else if (character >= 0x20 && character != 'x' && character != 'u' && character != 'd') {
       AppendCells(gTyped, character);
     }
     if (character != 'x') PutGlyphs(0, 5, gTyped);

@@ -14,6 +14,7 @@ import shlex
 import subprocess
 import sys
 import time
+import unicodedata
 import unittest
 
 PROGRAM = None
@@ -133,6 +134,31 @@ class HostScreenTest(unittest.TestCase):
         pane.send("!")
         pane.wait_for(r"#1 WORD=0021")
         self.assertEqual(pane.rows()[5].rstrip(), "a\u030a")
+
+    def test_a_scrolled_list_of_glyph_rows_stays_whole_beside_what_does_not_move(self):
+        # Rows of double-width, Cyrillic, accented and emoji names scroll as
+        # a menu's do; the terminal may be sent a scroll of whole lines, and
+        # each row's markers left and right of the list must not move with it.
+        names = ["日本語ファイル", "Привет мир", "Café crème", "😀 emoji"]
+        for term in ("xterm-256color", "screen"):
+            with self.subTest(term=term):
+                pane = self.start(80, 25, dict(UTF8, TERM=term))
+                top = 0
+                for count, key in enumerate("uuuuduuudddduuuuuuuuuu", 1):
+                    pane.send(key)
+                    top += 1 if key == "u" else -1
+                    pane.wait_for(r"#%d WORD=" % count)
+                    shown = pane.rows()
+                    for row in range(8, 16):
+                        number = top + row - 8
+                        name = names[number % 4]
+                        cells = 4 + sum(2 if unicodedata.east_asian_width(c) in "WF" else 1
+                                        for c in name)
+                        self.assertEqual(shown[row].rstrip(),
+                                         "%s  %03d %s%s  %s" % (chr(65 + row) * 2, number, name,
+                                                                " " * (56 - cells), chr(65 + row) * 2),
+                                         "row %d after %d keys" % (row, count))
+                pane.close()
 
     def test_a_locale_without_utf8_shows_the_placeholder_in_each_cell_it_cannot(self):
         pane = self.start(80, 25, {"LANG": "C", "LC_ALL": "C", "TERM": "xterm-256color"})

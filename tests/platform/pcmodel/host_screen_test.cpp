@@ -92,6 +92,11 @@ TEST(HostScreenSize, BeforeUseHostScreenTheScreenIsThePcsWhateverTheBiosSays) {
   testmachine::SetBiosByte(0x4A, 40);
   EXPECT_EQ(ScreenColumnCount(), 80);
   EXPECT_EQ(ScreenRowCount(), 25);
+  // Glyphs are the host screen's: before it the cells take the bytes only.
+  CellGlyph glyphs[] = {Glyph(0x65E5), kRightHalf};
+  WriteGlyphCells(3, 4, glyphs, 2, 0x1E);
+  EXPECT_EQ(testmachine::Cell(3, 4), 0x1E00 | kPlaceholderByte);
+  EXPECT_EQ(testmachine::GlyphAt(3, 4), nullptr);
   // And a resize of the terminal changes nothing on the DOS form's screen.
   testmachine::ResizeHostScreen(100, 30);
   EXPECT_EQ(testmachine::BiosByte(0x84), 24);
