@@ -2,6 +2,42 @@
 
 #include <platform/console.h>
 
+#include "screens/video_cells.h"
+
+namespace {
+
+// Printable ASCII alone in its cell: the code page's own byte shows it, so
+// it goes to video memory as a byte and the glyph plane is left alone.
+bool PlainAscii(const CellGlyph& glyph) {
+  return glyph.Count == 1 && glyph.CodePoints[0] >= 0x20 && glyph.CodePoints[0] < 0x7F;
+}
+
+// Writes count cells from the screen column, each run of plain ASCII as
+// bytes and each other run as glyphs.
+void WriteRuns(uint8_t column, uint8_t row, const CellGlyph* glyphs, uint8_t count,
+               uint8_t attribute) {
+  char bytes[255];
+  uint8_t start = 0;
+  while (start < count) {
+    bool plain = PlainAscii(glyphs[start]);
+    uint8_t end = start;
+    while (end < count && PlainAscii(glyphs[end]) == plain) {
+      if (plain) bytes[end - start] = static_cast<char>(glyphs[end].CodePoints[0]);
+      ++end;
+    }
+    uint8_t at = static_cast<uint8_t>(column + start);
+    uint8_t length = static_cast<uint8_t>(end - start);
+    if (plain) {
+      WriteTextCells(at, row, bytes, length, attribute);
+    } else {
+      WriteGlyphCells(at, row, glyphs + start, length, attribute);
+    }
+    start = end;
+  }
+}
+
+}  // namespace
+
 void WriteGlyphsAt(uint8_t x, uint8_t y, const CellGlyph* glyphs, uint8_t count,
                    uint8_t attribute) {
   StartConsole();
@@ -18,15 +54,9 @@ void WriteGlyphsAt(uint8_t x, uint8_t y, const CellGlyph* glyphs, uint8_t count,
   // off, so the cell shows a blank.
   bool halved = shown < count && glyphs[shown].Count == 0;
   uint8_t whole = halved ? static_cast<uint8_t>(shown - 1) : shown;
-  if (whole > 0) {
-    WriteGlyphCells(static_cast<uint8_t>(column), static_cast<uint8_t>(row), glyphs, whole,
-                    attribute);
-  }
+  WriteRuns(static_cast<uint8_t>(column), static_cast<uint8_t>(row), glyphs, whole, attribute);
   if (halved) {
-    CellGlyph blank = {};
-    blank.CodePoints[0] = ' ';
-    blank.Count = 1;
-    WriteGlyphCells(static_cast<uint8_t>(column + whole), static_cast<uint8_t>(row), &blank, 1,
-                    attribute);
+    WriteTextCells(static_cast<uint8_t>(column + whole), static_cast<uint8_t>(row), " ", 1,
+                   attribute);
   }
 }

@@ -9,8 +9,8 @@
 
 // Writes count glyph cells from (x, y) rightwards in attribute, dropped when
 // they start outside the window. A double-width character whose right half
-// would fall past the window's edge gives a blank instead.
-void WriteGlyphsAt(uint8_t x, uint8_t y, const CellGlyph* glyphs, uint8_t count,
-                   uint8_t attribute);
+// would fall past the window's edge gives a blank instead. Printable ASCII
+// goes to video memory as the code page's bytes, blanks included.
+void WriteGlyphsAt(uint8_t x, uint8_t y, const CellGlyph* glyphs, uint8_t count, uint8_t attribute);
 
 #endif

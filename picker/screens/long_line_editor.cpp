@@ -72,7 +72,9 @@ void ReadText(const char* chars, uint16_t length, bool origins, EditText& text) 
 // blanks a typed character would bring before it.
 int16_t CellsBefore(int16_t p) {
   int16_t cells = 0;
-  for (int16_t k = 1; k < p; ++k) cells = static_cast<int16_t>(cells + (k <= gText.Count ? gText.Chars[k - 1].Cells : 1));
+  for (int16_t k = 1; k < p; ++k) {
+    cells = static_cast<int16_t>(cells + (k <= gText.Count ? gText.Chars[k - 1].Cells : 1));
+  }
   return cells;
 }
 
@@ -89,12 +91,15 @@ uint16_t BytesOf(const EditCharacter& c) {
   ShortText<255> utf8;
   utf8.Clear();
   for (uint8_t m = 0; m < c.Typed.Count; ++m) AppendUtf8(c.Typed.CodePoints[m], utf8);
-  return static_cast<uint16_t>(c.Length * (c.Origin != 0) + utf8.Length);
+  uint16_t own = c.Origin != 0 ? c.Length : 0;
+  return static_cast<uint16_t>(own + utf8.Length);
 }
 
 uint16_t TextBytes() {
   uint16_t bytes = 0;
-  for (uint8_t k = 0; k < gText.Count; ++k) bytes = static_cast<uint16_t>(bytes + BytesOf(gText.Chars[k]));
+  for (uint8_t k = 0; k < gText.Count; ++k) {
+    bytes = static_cast<uint16_t>(bytes + BytesOf(gText.Chars[k]));
+  }
   return bytes;
 }
 
@@ -108,12 +113,16 @@ void NameOfText(ShortText<255>& name) {
 }
 
 void InsertAt(int16_t p, const EditCharacter& c) {
-  for (int16_t k = gText.Count; k >= p; --k) gText.Chars[k] = gText.Chars[k - 1];
-  gText.Chars[p - 1] = c;
+  // Positions run from 1 to one past the text; the text holds 255 at most.
+  if (p < 1 || p > gText.Count + 1 || gText.Count == 255) return;
+  const uint8_t at = static_cast<uint8_t>(p - 1);
+  for (uint8_t k = gText.Count; k > at; --k) gText.Chars[k] = gText.Chars[k - 1];
+  gText.Chars[at] = c;
   ++gText.Count;
 }
 
 void DeleteAt(int16_t p) {
+  if (p < 1 || p > gText.Count) return;
   for (int16_t k = p; k < gText.Count; ++k) gText.Chars[k - 1] = gText.Chars[k];
   --gText.Count;
 }
@@ -137,7 +146,7 @@ void ShowField() {
     // a blank.
     if (cell + c.Cells > gFieldWidth) break;
     field[cell++] = c.Glyph;
-    if (c.Cells == 2) field[cell++].Count = 0;
+    if (c.Cells == 2) field[cell++] = CellGlyph{};  // its right half
   }
   while (cell < gFieldWidth) field[cell++] = Blank();
   WriteGlyphsAt(static_cast<uint8_t>(gLabelWidth + 1), 1, field, static_cast<uint8_t>(gFieldWidth),

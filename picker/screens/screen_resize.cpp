@@ -4,12 +4,14 @@
 #include <platform/process.h>
 #include <platform/screen_size.h>
 
+#include "screens/glyph_cells.h"
 #include "screens/menu_layout.h"
 #include "screens/screen_input.h"
 #include "screens/selection_menu.h"
 #include "screens/video_cells.h"
 #include "screens/window_layer.h"
 #include "settings/picker_options.h"
+#include "table/name_glyphs.h"
 #include "table/name_table.h"
 
 namespace {
@@ -74,8 +76,8 @@ void CloseResizedWindow(ScreenWindow& window, bool framed, ScreenSize was) {
   const ScreenSize now = CurrentScreenSize();
   const uint8_t lastColumn = static_cast<uint8_t>(now.Columns - 1);
   const uint8_t lastRow = static_cast<uint8_t>(now.Rows - 1);
-  if (state.BottomRight == Corner(static_cast<uint8_t>(was.Columns - 1),
-                                  static_cast<uint8_t>(was.Rows - 1))) {
+  if (state.BottomRight ==
+      Corner(static_cast<uint8_t>(was.Columns - 1), static_cast<uint8_t>(was.Rows - 1))) {
     state.BottomRight = Corner(lastColumn, lastRow);
   } else {
     state.BottomRight = Corner(AtMost(Low(state.BottomRight), lastColumn),
@@ -106,27 +108,47 @@ namespace {
 
 const int16_t kDoubleLineStyle = 2;
 
-bool OpenBox(ScreenWindow& box, const ShortText<255>& message) {
+// The mask in glyphs, as many cells as it takes (at most 255).
+uint8_t MaskGlyphs(const ShortText<255>& message, uint8_t maskStart, CellGlyph* cells) {
+  const char* mask = message.Chars + maskStart;
+  uint16_t length = static_cast<uint16_t>(message.Length - 2 - maskStart);
+  uint16_t count = 0;
+  for (uint16_t i = 0; i < length;) {
+    ShownCharacter shown = NextShownCharacter(mask, length, i);
+    if (count + shown.Cells > 255) break;
+    cells[count++] = shown.Glyph;
+    if (shown.Cells == 2) cells[count++] = CellGlyph{};
+  }
+  return static_cast<uint8_t>(count);
+}
+
+bool OpenBox(ScreenWindow& box, const ShortText<255>& message, uint8_t maskStart) {
   const PickerOptionsRecord& s = PickerOptions;
+  CellGlyph mask[255];
+  uint8_t maskCells = MaskGlyphs(message, maskStart, mask);
+  // The message's cells: the text before the mask, the mask, two blanks.
+  int16_t cells = static_cast<int16_t>(maskStart + maskCells + 2);
   int16_t left = s.MenuLeft;
   int16_t top = s.MenuTop;
-  FitOnScreen(left, top, static_cast<int16_t>(message.Length + 2), 3);
-  int16_t right = static_cast<int16_t>(left + message.Length + 1);
+  FitOnScreen(left, top, static_cast<int16_t>(cells + 2), 3);
+  int16_t right = static_cast<int16_t>(left + cells + 1);
   if (right > ScreenColumnCount()) right = ScreenColumnCount();
   if (!OpenScreenWindow(box, left, top, right, static_cast<int16_t>(top + 2))) return false;
   char frame[kFrameCharCount];
   FrameCharsOfStyle(kDoubleLineStyle, frame);
   DrawFrame("", 0, frame, s.MessageAttr, s.MessageAttr);
-  WriteTextAt(1, 1, message, s.MessageAttr);
+  WriteTextAt(1, 1, message.Chars, maskStart, s.MessageAttr);
+  WriteGlyphsAt(static_cast<uint8_t>(maskStart + 1), 1, mask, maskCells, s.MessageAttr);
+  WriteTextAt(static_cast<uint8_t>(maskStart + maskCells + 1), 1, "  ", 2, s.MessageAttr);
   return true;
 }
 
 }  // namespace
 
-RunStatus ShowFittedNoFileBox(const ShortText<255>& message, KeyCode& key) {
+RunStatus ShowFittedNoFileBox(const ShortText<255>& message, uint8_t maskStart, KeyCode& key) {
   ScreenWindow box;
   ScreenSize was = CurrentScreenSize();
-  if (!OpenBox(box, message)) return HeapOverflow();
+  if (!OpenBox(box, message, maskStart)) return HeapOverflow();
   for (;;) {
     // A key or a click ends it; the wheel does not, a new size redraws it.
     ScreenInput input;
@@ -141,7 +163,7 @@ RunStatus ShowFittedNoFileBox(const ShortText<255>& message, KeyCode& key) {
     if (key != kKeyScreenResized) break;
     CloseResizedWindow(box, true, was);
     was = CurrentScreenSize();
-    if (!OpenBox(box, message)) return HeapOverflow();
+    if (!OpenBox(box, message, maskStart)) return HeapOverflow();
   }
   CloseScreenWindow(box, true);
   return kRunGoesOn;

@@ -39,7 +39,9 @@ void CloseResizedWindow(ScreenWindow& window, bool framed, ScreenSize was);
 bool RelayMenu(ScreenWindow& window, ScreenSize& was);
 
 // The no-file box with message, fitted to the screen and kept there through
-// changes of its size until a key or a click closes it.
-RunStatus ShowFittedNoFileBox(const ShortText<255>& message, KeyCode& key);
+// changes of its size until a key or a click closes it. The message is
+// code-page bytes but for the mask, from maskStart (0-based) to the two
+// blanks that end it, which shows in glyphs as a name does.
+RunStatus ShowFittedNoFileBox(const ShortText<255>& message, uint8_t maskStart, KeyCode& key);
 
 #endif

@@ -148,7 +148,7 @@ RunStatus ShowNoFileBox(KeyCode& key) {
   message.Append(s.FileMask);
   message.Append("  ", 2);
   if constexpr (kLongNames) {
-    if (LongNameMode) return ShowFittedNoFileBox(message, key);
+    if (LongNameMode) return ShowFittedNoFileBox(message, sizeof kNoFileMessage, key);
   }
 
   ScreenWindow box;
@@ -198,7 +198,8 @@ RunStatus RunMenu(KeyCode& result) {
     return status;
   }
   DeriveMenuLayout();
-  const int16_t menuRows = MenuLayout.Rows;
+  // Laid out again when the host screen changes its size.
+  int16_t menuRows = MenuLayout.Rows;
 
   // The frame's left column is read where it is used, twice: a copy held
   // beforehand reorders the DOS build's code for nothing.
@@ -266,6 +267,7 @@ RunStatus RunMenu(KeyCode& result) {
         if constexpr (kLongNames) {
           if (key == kKeyScreenResized) {
             if (!RelayMenu(gMenuWindow, laidOutFor)) return HeapOverflow();
+            menuRows = MenuLayout.Rows;
             break;
           }
         }

@@ -4,18 +4,19 @@
 
 #include "screens/glyph_cells.h"
 #include "screens/selection_menu.h"
+#include "settings/picker_options.h"
 #include "table/file_table.h"
 #include "table/long_name_table.h"
 #include "table/name_cells.h"
 #include "table/name_glyphs.h"
-#include "settings/picker_options.h"
 
 namespace {
 
 // Entry k as the menu shows it: without its extension under "e".
 LongName ShownName(TableIndex k) {
   LongName name = LongEntry(k);
-  if (PickerOptions.ModeLetters.Find('e') != 0) name.Length = ExtensionStart(name.Chars, name.Length);
+  if (PickerOptions.ModeLetters.Find('e') != 0)
+    name.Length = ExtensionStart(name.Chars, name.Length);
   return name;
 }
 
@@ -32,9 +33,10 @@ int16_t WidestShownName(int16_t least, int16_t enough) {
   int16_t widest = least;
   for (TableIndex k = 1; k <= FileCount && widest < enough; ++k) {
     LongName name = ShownName(k);
-    // A character takes at most two cells, and most names hold no more
-    // than the widest found so far: those need no closer look.
-    if (2 * name.Length <= widest) continue;
+    // A name never takes more cells than bytes (a wide character has three
+    // or four, a mark or a two-byte character one cell at most): most are
+    // narrower than the widest found so far and need no closer look.
+    if (name.Length <= widest) continue;
     int16_t cells = static_cast<int16_t>(ShownCellCount(name.Chars, name.Length));
     if (cells > widest) widest = cells;
   }

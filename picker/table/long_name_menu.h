@@ -8,8 +8,8 @@
 #include <platform/host_screen.h>
 #include <stdint.h>
 
-#include "table/file_table.h"
 #include "core/short_text.h"
+#include "table/file_table.h"
 
 // The long-name menu's place: its frame's left column and top row, set by
 // PlaceLongMenu and PlaceLongMenuRows.

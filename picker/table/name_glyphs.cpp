@@ -19,6 +19,9 @@ int8_t CellsOfCharacter(uint32_t character) {
   // Invalid bytes and controls never reach the host's rules: whatever a
   // terminal would make of them, the screen shows the placeholder.
   if (character >= kInvalidByteBase || character < 0x20 || character == 0x7F) return -1;
+  // Every terminal shows printable ASCII in one cell: most names need no
+  // question to the host.
+  if (character < 0x7F) return 1;
   if (character >= 0x80 && character < 0xA0) return -1;
   return ScreenCellsOf(character);
 }
@@ -50,7 +53,8 @@ ShownCharacter NextShownCharacter(const char* chars, uint16_t length, uint16_t& 
 
 uint16_t ShownCellCount(const char* chars, uint16_t length) {
   uint16_t cells = 0;
-  for (uint16_t i = 0; i < length;) cells = static_cast<uint16_t>(cells + NextShownCharacter(chars, length, i).Cells);
+  for (uint16_t i = 0; i < length;)
+    cells = static_cast<uint16_t>(cells + NextShownCharacter(chars, length, i).Cells);
   return cells;
 }
 

@@ -92,7 +92,9 @@ inline int16_t MenuFrameTop(int16_t top) {
 }
 inline int16_t MenuRowsOnScreen(int16_t rows) {
   if constexpr (kLongNames) {
-    if (LongNameMode) return PlaceLongMenuRows(PickerOptions.MenuTop, PickerOptions.MenuRows, MenuRowsGiven);
+    if (LongNameMode) {
+      return PlaceLongMenuRows(PickerOptions.MenuTop, PickerOptions.MenuRows, MenuRowsGiven);
+    }
   }
   return rows;
 }

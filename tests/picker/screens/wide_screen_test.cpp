@@ -23,14 +23,16 @@ using pickertest::TempFolder;
 
 // The names of the tables below, as the directory holds them.
 const std::string kCafe = "caf\xC3\xA9.txt";
-const std::string kLodz = "\xC5\x81\xC3\xB3" "d\xC5\xBA.txt";                 // Łódź
+const std::string kLodz =
+    "\xC5\x81\xC3\xB3"
+    "d\xC5\xBA.txt";  // Łódź
 const std::string kGreek = "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.txt";
 const std::string kRussian = "\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9.txt";
 const std::string kJapanese =
     "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB.txt";
 const std::string kKorean = "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4.txt";  // 한국어
-const std::string kDecomposed = "e\xCC\x81t\xC3\xA9.txt";                 // e + U+0301, then té
-const std::string kEmoji = "\xF0\x9F\x98\x80.txt";                         // 😀
+const std::string kDecomposed = "e\xCC\x81t\xC3\xA9.txt";                // e + U+0301, then té
+const std::string kEmoji = "\xF0\x9F\x98\x80.txt";                       // 😀
 const std::string kInvalid = "bad\xFF.txt";
 const std::string kControl = "ctl\x01.txt";
 const std::string kPlaceholder = "\xE2\x96\xA0";  // ■ as the screen shows it
@@ -152,12 +154,14 @@ void ExpectMenu(const Shown& shown, int left, int top, int width,
   const size_t first = static_cast<size_t>(top);
   const size_t bottom = first + names.size() + 1;
   ASSERT_GT(shown.rows.size(), bottom);
-  EXPECT_EQ(shown.rows[first], RowOf(left, "\xE2\x94\x8C" + line + "\xE2\x94\x90", width + 4, columns));
+  EXPECT_EQ(shown.rows[first],
+            RowOf(left, "\xE2\x94\x8C" + line + "\xE2\x94\x90", width + 4, columns));
   for (size_t r = 0; r < names.size(); ++r) {
     const ShownName& name = names[r];
-    EXPECT_EQ(shown.rows[first + 1 + r],
-              RowOf(left, "\xE2\x94\x82 " + name.text + Blanks(width - name.cells) + " \xE2\x94\x82",
-                    width + 4, columns))
+    EXPECT_EQ(
+        shown.rows[first + 1 + r],
+        RowOf(left, "\xE2\x94\x82 " + name.text + Blanks(width - name.cells) + " \xE2\x94\x82",
+              width + 4, columns))
         << "row " << r + 1;
   }
   EXPECT_EQ(shown.rows[bottom],
@@ -171,7 +175,7 @@ void ExpectMenu(const Shown& shown, int left, int top, int width,
 
 // The ten names of several scripts in the order the table holds them (byte
 // order), each as its row shows it.
-const std::vector<std::string> kScriptNames = {kCafe,  kLodz,  kGreek,      kRussian, kJapanese,
+const std::vector<std::string> kScriptNames = {kCafe,   kLodz,       kGreek, kRussian, kJapanese,
                                                kKorean, kDecomposed, kEmoji, kInvalid, kControl};
 const std::vector<ShownName> kScriptRows = {
     {"bad" + kPlaceholder + ".txt", 8},
@@ -220,7 +224,7 @@ TEST(WideScreen, ALongNameMovesTheMenuAndIsCutOnlyWhereTheScreenIsTooNarrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows));
     RunResult run = RunWith({kLongName, "a.txt"}, c.columns, c.rows, {"*", "/m=u"},
-                      {Key(kKeyDown), Key(kKeyEnter)});
+                            {Key(kKeyDown), Key(kKeyEnter)});
     ASSERT_FALSE(run.shown.empty());
     ExpectMenu(run.shown[0], c.left, 9, c.width, {{"a.txt", 5}, {c.shown, c.width}});
     // The cut name is chosen whole.
@@ -269,9 +273,13 @@ TEST(WideScreen, RowsFillTheScreenBelowTheTopUnlessGiven) {
 }
 
 TEST(WideScreen, SearchTakesKeysOfAnyScriptWithCaseFolded) {
-  const std::vector<std::string> names = {"\xC3\xA9t\xC3\xA9.txt",   // été
+  const std::vector<std::string> names = {"\xC3\xA9t\xC3\xA9.txt",         // été
                                           "\xD0\xB4\xD0\xBE\xD0\xBC.txt",  // дом
-                                          kLodz, kGreek, kJapanese, kDecomposed, "zebra.txt"};
+                                          kLodz,
+                                          kGreek,
+                                          kJapanese,
+                                          kDecomposed,
+                                          "zebra.txt"};
   struct Case {
     const char* what;
     std::vector<std::string> typed;  // one key each
@@ -281,16 +289,29 @@ TEST(WideScreen, SearchTakesKeysOfAnyScriptWithCaseFolded) {
   };
   const std::vector<Case> cases = {
       {"É finds é", {"\xC3\x89"}, "\xC3\xA9t\xC3\xA9.txt", "\xC3\x89", 0},
-      {"Д finds д", {"\xD0\x94", "\xD0\x9E"}, "\xD0\xB4\xD0\xBE\xD0\xBC.txt", "\xD0\x94\xD0\x9E", 1},
+      {"Д finds д",
+       {"\xD0\x94", "\xD0\x9E"},
+       "\xD0\xB4\xD0\xBE\xD0\xBC.txt",
+       "\xD0\x94\xD0\x9E",
+       1},
       {"ł finds Ł", {"\xC5\x82", "\xC3\x93"}, kLodz, "\xC5\x82\xC3\x93", 1},
       {"ε finds Ε, Λ finds λ", {"\xCE\xB5", "\xCE\x9B"}, kGreek, "\xCE\xB5\xCE\x9B", 1},
-      {"the cursor counts cells", {"\xE6\x97\xA5", "\xE6\x9C\xAC"}, kJapanese,
-       "\xE6\x97\xA5\xE6\x9C\xAC", 2},
+      {"the cursor counts cells",
+       {"\xE6\x97\xA5", "\xE6\x9C\xAC"},
+       kJapanese,
+       "\xE6\x97\xA5\xE6\x9C\xAC",
+       2},
       // No normalisation: e and its mark are two characters, é is one.
-      {"a decomposed name is found by its characters", {"e", "\xCC\x81", "t"}, kDecomposed,
-       "e\xCC\x81t", 1},
-      {"a key that matches nothing changes nothing", {"\xD0\xB4", "x"},
-       "\xD0\xB4\xD0\xBE\xD0\xBC.txt", "\xD0\xB4", 0},
+      {"a decomposed name is found by its characters",
+       {"e", "\xCC\x81", "t"},
+       kDecomposed,
+       "e\xCC\x81t",
+       1},
+      {"a key that matches nothing changes nothing",
+       {"\xD0\xB4", "x"},
+       "\xD0\xB4\xD0\xBE\xD0\xBC.txt",
+       "\xD0\xB4",
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -309,9 +330,9 @@ TEST(WideScreen, SearchTakesKeysOfAnyScriptWithCaseFolded) {
   }
   // Precomposed é does not find e and its mark; Backspace takes the last
   // character, all its bytes, away.
-  RunResult run = RunWith(names, 80, 25, {"*", "/m=l"},
-                    {Typed("e"), Typed("\xC3\xA9"), Typed("\xCC\x81"), Key(kKeyBackspace),
-                     Key(kKeyEsc)});
+  RunResult run =
+      RunWith(names, 80, 25, {"*", "/m=l"},
+              {Typed("e"), Typed("\xC3\xA9"), Typed("\xCC\x81"), Key(kKeyBackspace), Key(kKeyEsc)});
   ASSERT_EQ(run.shown.size(), 5u);
   EXPECT_EQ(run.shown[2].prefix, "e");
   EXPECT_EQ(run.shown[3].prefix, "e\xCC\x81");
@@ -338,24 +359,60 @@ TEST(WideScreen, TheEditFieldEditsCharacters) {
     std::string chosen;
   };
   const std::vector<Case> cases = {
-      {"untouched, the exact bytes", "x\xFF" + nihon + ".txt", {},
-       "x" + kPlaceholder + nihon + ".txt" + Blanks(2), 0, "x\xFF" + nihon + ".txt"},
-      {"Right passes a double-width character whole", nihon + ".txt",
-       {Key(kKeyRight), Key(kKeyRight)}, nihon + ".txt" + Blanks(4), 4, nihon + ".txt"},
-      {"Del takes a double-width character", nihon + ".txt", {Key(kKeyHome), Key(kKeyDel)},
-       "\xE6\x9C\xAC.txt" + Blanks(6), 0, "\xE6\x9C\xAC.txt"},
-      {"Backspace takes a character with its mark", "ae\xCC\x81z",
-       {Key(kKeyEnd), Key(kKeyLeft), Key(kKeyBackspace)}, "az" + Blanks(10), 1, "az"},
-      {"typed in any script, before untouched bytes", "\xFF.txt",
+      {"untouched, the exact bytes",
+       "x\xFF" + nihon + ".txt",
+       {},
+       "x" + kPlaceholder + nihon + ".txt" + Blanks(2),
+       0,
+       "x\xFF" + nihon + ".txt"},
+      {"Right passes a double-width character whole",
+       nihon + ".txt",
+       {Key(kKeyRight), Key(kKeyRight)},
+       nihon + ".txt" + Blanks(4),
+       4,
+       nihon + ".txt"},
+      {"Del takes a double-width character",
+       nihon + ".txt",
+       {Key(kKeyHome), Key(kKeyDel)},
+       "\xE6\x9C\xAC.txt" + Blanks(6),
+       0,
+       "\xE6\x9C\xAC.txt"},
+      {"Backspace takes a character with its mark",
+       "ae\xCC\x81z",
+       {Key(kKeyEnd), Key(kKeyLeft), Key(kKeyBackspace)},
+       "az" + Blanks(10),
+       1,
+       "az"},
+      {"typed in any script, before untouched bytes",
+       "\xFF.txt",
        {Key(kKeyHome), Typed("\xD0\x96"), Typed("\xE8\xAA\x9E")},
-       "\xD0\x96\xE8\xAA\x9E" + kPlaceholder + ".txt" + Blanks(4), 3,
+       "\xD0\x96\xE8\xAA\x9E" + kPlaceholder + ".txt" + Blanks(4),
+       3,
        "\xD0\x96\xE8\xAA\x9E\xFF.txt"},
-      {"a typed mark joins the character before it", "", {Typed("e"), Typed("\xCC\x81")},
-       "e\xCC\x81" + Blanks(11), 1, "e\xCC\x81"},
+      // A glyph holds a character and three marks: the rest are not shown,
+      // but an untouched character still gives back all its bytes.
+      {"marks past what a cell holds",
+       "a\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85",
+       {Key(kKeyEnd), Typed("b")},
+       "a\xCC\x81\xCC\x82\xCC\x83"
+       "b" +
+           Blanks(10),
+       2,
+       "a\xCC\x81\xCC\x82\xCC\x83\xCC\x84\xCC\x85"
+       "b"},
+      {"a typed mark joins the character before it",
+       "",
+       {Typed("e"), Typed("\xCC\x81")},
+       "e\xCC\x81" + Blanks(11),
+       1,
+       "e\xCC\x81"},
       // 11 of 12 cells taken: a double-width character has no room, a
       // narrow one has.
-      {"no room for half a character", std::string(11, 'x'),
-       {Key(kKeyEnd), Typed("\xE6\x97\xA5"), Typed("y")}, std::string(11, 'x') + "y", 11,
+      {"no room for half a character",
+       std::string(11, 'x'),
+       {Key(kKeyEnd), Typed("\xE6\x97\xA5"), Typed("y")},
+       std::string(11, 'x') + "y",
+       11,
        std::string(11, 'x') + "y"},
   };
   for (const Case& c : cases) {
@@ -364,7 +421,7 @@ TEST(WideScreen, TheEditFieldEditsCharacters) {
     steps.push_back(Key(kKeyEnter));
     // /e=5;3 with the width of today, 12 cells, and no label.
     RunResult run = RunWith({}, 120, 40, {"*", "/m=ur", "/e=5;3", "/i=" + c.initial, "/c=[]"},
-                      std::move(steps));
+                            std::move(steps));
     ASSERT_FALSE(run.shown.empty());
     const Shown& before = run.shown.back();
     EXPECT_EQ(before.rows[2], RowOf(4, c.field, 12, 120));
@@ -402,13 +459,13 @@ TEST(WideScreen, AnEditFieldPastTheScreenMovesIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);
     RunResult run = RunWith({}, c.columns, c.rows, {"*", "/m=l", c.option, "/i=\xE6\x97\xA5"},
-                      {Key(kKeyEnter)});
+                            {Key(kKeyEnter)});
     ASSERT_FALSE(run.shown.empty());
     const Shown& shown = run.shown[0];
     for (int r = 0; r < c.rows; ++r) {
-      std::string expected = r == c.top ? RowOf(c.left, "\xE6\x97\xA5" + Blanks(c.width - 2),
-                                                c.width, c.columns)
-                                        : Blanks(c.columns);
+      std::string expected =
+          r == c.top ? RowOf(c.left, "\xE6\x97\xA5" + Blanks(c.width - 2), c.width, c.columns)
+                     : Blanks(c.columns);
       EXPECT_EQ(shown.rows[static_cast<size_t>(r)], expected) << "row " << r;
     }
   }
@@ -417,18 +474,18 @@ TEST(WideScreen, AnEditFieldPastTheScreenMovesIn) {
 TEST(WideScreen, ANewSizeLaysTheOpenMenuOutAgain) {
   std::vector<std::string> names;
   for (int i = 0; i < 60; ++i) names.push_back("n" + std::to_string(1000 + i) + ".txt");
-  std::vector<ShownName> rows;
   auto Rows = [&](int first, int count) {
     std::vector<ShownName> shown;
     for (int r = 0; r < count; ++r) shown.push_back({names[static_cast<size_t>(first + r)], 9});
     return shown;
   };
   // n1020 is found by typing "n102"; the screen grows, then shrinks to the
-  // least, then the search goes on.
-  RunResult run = RunWith(names, 80, 25, {"*", "/m=l"},
-                    {Typed("n"), Typed("1"), Typed("0"), Typed("2"), Resize(120, 40),
-                     Resize(40, 12), Typed("5"), Key(kKeyEsc)});
-  ASSERT_EQ(run.shown.size(), 8u);
+  // least, then the search goes on; grown again, a page is the new height.
+  RunResult run =
+      RunWith(names, 80, 25, {"*", "/m=l"},
+              {Typed("n"), Typed("1"), Typed("0"), Typed("2"), Resize(120, 40), Resize(40, 12),
+               Typed("5"), Resize(120, 40), Key(kKeyPgDn), Key(kKeyEsc)});
+  ASSERT_EQ(run.shown.size(), 10u);
   // 14 rows at 80x25, the current entry in the middle row.
   ExpectMenu(run.shown[4], 39, 9, 12, Rows(14, 14));
   EXPECT_EQ(run.shown[4].current, 21);
@@ -446,13 +503,16 @@ TEST(WideScreen, ANewSizeLaysTheOpenMenuOutAgain) {
   EXPECT_EQ(run.shown[6].prefix, "n102");
   EXPECT_EQ(run.shown[7].current, 26);
   EXPECT_EQ(run.shown[7].prefix, "n1025");
-  for (const std::string& row : run.after) EXPECT_EQ(row, Blanks(40));
+  // Entry 26 in row 15 of 29: PgDn goes to the last row, 14 entries on.
+  ExpectMenu(run.shown[8], 39, 9, 12, Rows(11, 29));
+  EXPECT_EQ(run.shown[9].current, 40);
+  for (const std::string& row : run.after) EXPECT_EQ(row, Blanks(120));
 }
 
 TEST(WideScreen, ANewSizePlacesTheFieldAndTheNoFileBoxAgain) {
   // The field at /e=60;20: on the screen at 120x40, moved in at 40x12.
   RunResult edit = RunWith({}, 120, 40, {"*", "/m=l", "/e=60;20;10", "/i=ab"},
-                     {Resize(40, 12), Key(kKeyEnd), Typed("\xE6\x97\xA5"), Key(kKeyEnter)});
+                           {Resize(40, 12), Key(kKeyEnd), Typed("\xE6\x97\xA5"), Key(kKeyEnter)});
   ASSERT_EQ(edit.shown.size(), 4u);
   EXPECT_EQ(edit.shown[0].rows[19], RowOf(59, "ab" + Blanks(8), 10, 120));
   for (int r = 0; r < 12; ++r) {
@@ -475,25 +535,31 @@ TEST(WideScreen, ANewSizePlacesTheFieldAndTheNoFileBoxAgain) {
         << "row " << r;
   }
 
-  // The no-file box at its default place, moved in at 40x12; a key closes it.
-  RunResult box = RunWith({}, 80, 25, {"nothing*", "/m=l"}, {Resize(40, 12), Key(kKeyEsc)});
+  // The no-file box at its default place, its mask in glyphs; moved in at
+  // 40x12, its 29 columns ending on the screen's last; a key closes it.
+  const std::string message =
+      "\xE2\x95\x91 Ne\x6E\xC3\xAD \xC5\xBE\xC3\xA1"
+      "dn\xC3\xBD soubor  "
+      "\xE6\x97\xA5\xE6\x9C\xAC*  \xE2\x95\x91";  // ║ Není žádný soubor  日本*  ║
+  RunResult box =
+      RunWith({}, 80, 25, {"\xE6\x97\xA5\xE6\x9C\xAC*", "/m=l"}, {Resize(40, 12), Key(kKeyEsc)});
   ASSERT_EQ(box.shown.size(), 2u);
-  EXPECT_NE(box.shown[0].rows[9].find("\xE2\x95\x94"), std::string::npos);  // ╔ at row 10
-  // Its 32 columns end on the screen's last: ╔ in column 9.
-  EXPECT_EQ(box.shown[1].rows[9].substr(0, 11), Blanks(8) + "\xE2\x95\x94");
-  EXPECT_EQ(box.shown[1].rows[11].substr(box.shown[1].rows[11].size() - 3), "\xE2\x95\x9D");
+  EXPECT_EQ(box.shown[0].rows[10], RowOf(39, message, 29, 80));
+  EXPECT_EQ(box.shown[1].rows[10], RowOf(11, message, 29, 40));
   EXPECT_EQ(box.code, 1);
   for (const std::string& row : box.after) EXPECT_EQ(row, Blanks(40));
 }
 
 TEST(WideScreen, TheDosFormKeeps80x25WhateverTheHostsSize) {
-  RunResult run = RunWith({"alpha.tex", "beta.tex"}, 200, 60, {"*.tex"}, {Key(kKeyDown), Key(kKeyEsc)});
+  RunResult run =
+      RunWith({"alpha.tex", "beta.tex"}, 200, 60, {"*.tex"}, {Key(kKeyDown), Key(kKeyEsc)});
   ASSERT_EQ(run.shown.size(), 2u);
   EXPECT_EQ(run.shown[0].columns, 80);
   EXPECT_EQ(run.shown[0].rows.size(), 25u);
   EXPECT_FALSE(HostScreenInUse());
   // The 8.3 entries at the default place, as ever.
-  EXPECT_EQ(run.shown[1].rows[10].substr(39), "\xE2\x94\x82 alpha   .tex \xE2\x94\x82" + Blanks(25));
+  EXPECT_EQ(run.shown[1].rows[10].substr(39),
+            "\xE2\x94\x82 alpha   .tex \xE2\x94\x82" + Blanks(25));
 }
 
 }  // namespace
