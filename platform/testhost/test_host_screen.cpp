@@ -72,7 +72,7 @@ std::vector<uint32_t> DecodeUtf8(const std::string& text) {
                  : lead >= 0xE0                ? 3
                  : lead >= 0xC2                ? 2
                                                : 0;
-    uint32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    uint32_t character = length == 1 ? lead : static_cast<uint32_t>(lead & (0x3F >> (length - 1)));
     bool valid = length > 0 && i + static_cast<size_t>(length) <= text.size();
     for (int k = 1; valid && k < length; ++k) {
       uint8_t next = static_cast<uint8_t>(text[i + static_cast<size_t>(k)]);

@@ -2,6 +2,7 @@
 #include "key_decoder.h"
 
 #include <curses.h>
+#include <wchar.h>
 
 #include "code_page.h"
 #include "platform/screen_code_page.h"
@@ -143,6 +144,19 @@ uint16_t BiosWordForByte(uint8_t byte) {
   return Word(0, byte);
 }
 
+bool KeyDecoder::TakeCharacter(uint32_t character, uint16_t* word) {
+  int screenByte = hosted::ByteForUnicode(character);
+  if (screenByte >= 0x80) {
+    *word = BiosWordForByte(static_cast<uint8_t>(screenByte));
+  } else if (anyScript_) {
+    *word = BiosWordForByte(kPlaceholderByte);
+  } else {
+    return false;
+  }
+  character_ = character;
+  return true;
+}
+
 bool KeyDecoder::Feed(int code, uint16_t* word) {
   character_ = 0;
   if (code < 0 || code > 0xFF) {
@@ -150,6 +164,15 @@ bool KeyDecoder::Feed(int code, uint16_t* word) {
     return BiosWordForCursesKey(code, word);
   }
   uint8_t byte = static_cast<uint8_t>(code);
+  if (!utf8_ && byte >= 0x80 && anyScript_) {
+    // A character of the locale's own 8-bit set: the character it stands
+    // for there, as a UTF-8 terminal's would come.
+    wint_t character = btowc(byte);
+    if (character != WEOF && character >= 0xA0) {
+      bytesMissing_ = 0;
+      return TakeCharacter(static_cast<uint32_t>(character), word);
+    }
+  }
   if (!utf8_ || byte < 0x80) {
     bytesMissing_ = 0;
     *word = BiosWordForByte(byte);
@@ -165,16 +188,7 @@ bool KeyDecoder::Feed(int code, uint16_t* word) {
         pending_ > 0x10FFFF) {
       return false;
     }
-    int screenByte = hosted::ByteForUnicode(pending_);
-    if (screenByte >= 0x80) {
-      *word = BiosWordForByte(static_cast<uint8_t>(screenByte));
-    } else if (anyScript_) {
-      *word = BiosWordForByte(kPlaceholderByte);
-    } else {
-      return false;
-    }
-    character_ = pending_;
-    return true;
+    return TakeCharacter(pending_, word);
   }
   if (byte < 0xE0) {
     pending_ = byte & 0x1F;

@@ -33,7 +33,9 @@ extern const size_t kExtraEscapeSequenceCount;
 // UTF-8 terminal a multi-byte character is gathered and put back into the
 // screen's code page; characters the code page lacks are dropped, or, once
 // the program takes keys of any script (the host screen), come as the
-// placeholder's word with Character() telling them.
+// placeholder's word with Character() telling them. From then on a byte from
+// 0x80 up in a terminal of an 8-bit locale is the character the locale's
+// set has there (btowc), not a code-page byte.
 class KeyDecoder {
  public:
   explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
@@ -49,6 +51,10 @@ class KeyDecoder {
   void ForgetCharacter() { character_ = 0; }
 
  private:
+  // A whole character: its code-page byte's word, else (any script) the
+  // placeholder's; false when it is dropped.
+  bool TakeCharacter(uint32_t character, uint16_t* word);
+
   bool utf8_;
   bool anyScript_ = false;
   uint32_t pending_ = 0;      // code point gathered so far

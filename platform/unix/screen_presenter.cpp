@@ -14,6 +14,7 @@
 // up, reads the keys and gives the terminal back.
 #include <curses.h>
 #include <errno.h>
+#include <limits.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -84,6 +85,16 @@ ShownCell PlainCell(uint32_t word) {
 int TerminalWidth(uint32_t character) {
   if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return -1;
   return wcwidth(static_cast<wchar_t>(character));
+}
+
+// The character in the locale's own character set (into bytes when not
+// null): the count of its bytes, or 0 when the set lacks it.
+int LocaleBytes(uint32_t character, char* bytes) {
+  char scratch[MB_LEN_MAX];
+  mbstate_t state = {};
+  size_t count =
+      wcrtomb(bytes != nullptr ? bytes : scratch, static_cast<wchar_t>(character), &state);
+  return count == static_cast<size_t>(-1) ? 0 : static_cast<int>(count);
 }
 
 void AppendUtf8(std::string& out, uint32_t c) {
@@ -425,6 +436,12 @@ void Presenter::SendCell(const ShownCell& cell) {
   }
   SetAttribute(attribute);
   SetAlternate(false);
+  if (!TerminalSpeaksUtf8()) {
+    char bytes[MB_LEN_MAX];
+    int count = LocaleBytes(cell.glyph.CodePoints[0], bytes);
+    out_.append(bytes, static_cast<size_t>(count > 0 ? count : 0));
+    return;
+  }
   AppendUtf8(out_, cell.glyph.CodePoints[0]);
   for (uint8_t i = 1; i < cell.glyph.Count && i < kMaxGlyphCodePoints; ++i) {
     if (TerminalWidth(cell.glyph.CodePoints[i]) == 0) AppendUtf8(out_, cell.glyph.CodePoints[i]);
@@ -535,14 +552,23 @@ void Presenter::ResetLook() {
 
 void Presenter::LookAtRow(int row, std::vector<ShownCell>& cells) const {
   cells.resize(static_cast<size_t>(shownColumns_));
-  bool glyphs = TerminalSpeaksUtf8();
+  bool utf8 = TerminalSpeaksUtf8();
   for (int column = 0; column < shownColumns_; ++column) {
     ShownCell& cell = cells[static_cast<size_t>(column)];
     cell = PlainCell(CellAt(row, column));
-    const CellGlyph* glyph = glyphs ? pcmodel::GlyphAt(static_cast<uint8_t>(column + columnOffset_),
-                                                       static_cast<uint8_t>(row + rowOffset_))
-                                    : nullptr;
+    const CellGlyph* glyph = pcmodel::GlyphAt(static_cast<uint8_t>(column + columnOffset_),
+                                              static_cast<uint8_t>(row + rowOffset_));
     if (glyph == nullptr) continue;
+    if (!utf8) {
+      // Another character set: a lone character it holds, one cell wide, is
+      // sent in it; anything else shows its byte (the placeholder).
+      if (glyph->Count == 1 && TerminalWidth(glyph->CodePoints[0]) == 1 &&
+          LocaleBytes(glyph->CodePoints[0], nullptr) > 0) {
+        cell.form = Form::kGlyph;
+        cell.glyph = *glyph;
+      }
+      continue;
+    }
     if (glyph->Count == 0) {
       // A right half: covered by its left half when that is drawn wide.
       if (column > 0 && cells[static_cast<size_t>(column) - 1].form == Form::kWideLeft) {

@@ -55,9 +55,9 @@ std::vector<uint32_t> Decode(const char* text) {
   while (*p != 0) {
     uint32_t c = *p;
     int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (more > 0) c &= 0x3F >> more;
+    if (more > 0) c &= 0x3Fu >> more;
     ++p;
-    for (int i = 0; i < more && *p != 0; ++i, ++p) c = c << 6 | (*p & 0x3F);
+    for (int i = 0; i < more && *p != 0; ++i, ++p) c = c << 6 | (*p & 0x3Fu);
     out.push_back(c);
   }
   return out;

@@ -13,6 +13,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 import unicodedata
 import unittest
@@ -29,12 +30,17 @@ class Pane:
 
     count = 0
 
-    def __init__(self, columns, rows, env):
+    def __init__(self, columns, rows, env, log=None):
         Pane.count += 1
         self.socket = "hostscreen%d_%d" % (os.getpid(), Pane.count)
         exports = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in env.items())
         command = "env %s %s; echo EXIT=$?; exec sleep 600" % (exports, shlex.quote(PROGRAM))
+        if log:
+            # What the program sends, byte for byte, from its first paint on.
+            command = "sleep 0.5; " + command
         self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), command)
+        if log:
+            self.tmux("pipe-pane", "-t", "0", "-o", "cat > %s" % shlex.quote(log))
 
     def tmux(self, *args):
         return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
@@ -77,8 +83,8 @@ class HostScreenTest(unittest.TestCase):
         for pane in self.panes:
             pane.close()
 
-    def start(self, columns, rows, env):
-        pane = Pane(columns, rows, env)
+    def start(self, columns, rows, env, log=None):
+        pane = Pane(columns, rows, env, log)
         self.panes.append(pane)
         pane.wait_for(r"READY", "the program's screen")
         return pane
@@ -166,6 +172,35 @@ class HostScreenTest(unittest.TestCase):
         # One placeholder per cell of what ASCII lacks, the rest in place.
         self.assertRegex(row, r"^(.)\1{6}\.txt\|Caf\1 cr\1me\|na\1ve\|\1\1d\1\|\1{6}\.doc\|"
                               r"\1 smile\|e\1t\1\|")
+
+    def test_an_eight_bit_locale_gets_its_own_bytes_and_the_placeholder_for_the_rest(self):
+        # A Central European terminal: é and Łódź in ISO 8859-2, what that
+        # set lacks (CJK, è, ï, the emoji) as the placeholder, no UTF-8; the
+        # keys it sends are read in that set too.
+        with tempfile.TemporaryDirectory() as folder:
+            made = subprocess.run(["localedef", "-i", "cs_CZ", "-f", "ISO-8859-2",
+                                   os.path.join(folder, "cs_CZ.ISO-8859-2")],
+                                  capture_output=True)
+            if made.returncode != 0:
+                self.skipTest("no ISO 8859-2 locale can be made here")
+            log = os.path.join(folder, "sent")
+            pane = self.start(80, 25, {"LOCPATH": folder, "LANG": "cs_CZ.ISO-8859-2",
+                                       "LC_ALL": "cs_CZ.ISO-8859-2",
+                                       "TERM": "xterm-256color"}, log)
+            # Its keys are its own bytes: é (E9) has a code-page byte, Ł (A3)
+            # comes as the placeholder's word with its character.
+            pane.send("-H", "e9")
+            pane.wait_for(r"#1 WORD=0082 CHAR=U\+00E9\b", "é typed in ISO 8859-2")
+            pane.send("-H", "a3")
+            pane.wait_for(r"#2 WORD=00FE CHAR=U\+0141\b", "Ł typed in ISO 8859-2")
+            pane.send("q")
+            pane.wait_for(r"EXIT=0", "the end of the run")
+            with open(log, "rb") as sent:
+                data = sent.read()
+            self.assertIn(b"Caf\xe9 cr", data)
+            self.assertIn(b"|\xa3\xf3d\xbc|", data)
+            self.assertIn(b"e\x1b(00\x1b(Bt\xe9|", data)  # e with its mark: the placeholder
+            self.assertNotIn("é".encode(), data)
 
 
 if __name__ == "__main__":
