@@ -106,6 +106,10 @@ HANDLE ConsoleInput() {
   return gInput;
 }
 
+HANDLE ConsoleOutput() {
+  return gOutput;
+}
+
 HANDLE BreakEvent() {
   return gBreakEvent;
 }

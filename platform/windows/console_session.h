@@ -10,6 +10,7 @@
 namespace winhost {
 
 HANDLE ConsoleInput();
+HANDLE ConsoleOutput();
 // Signalled by the Ctrl-C and Ctrl-Break handler.
 HANDLE BreakEvent();
 // Whether a break arrived through the handler since the last call.

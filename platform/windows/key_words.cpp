@@ -1,6 +1,7 @@
 #include "key_words.h"
 
 #include "code_page.h"
+#include "platform/screen_code_page.h"
 
 namespace winhost {
 
@@ -100,8 +101,8 @@ bool KeyOfOwnWord(const ConsoleKey& key, uint16_t* word) {
 // Alt with a letter or digit: character 0 and the key's scan code (Alt-1 to
 // Alt-0 have their own codes from 78h).
 bool AltWord(const ConsoleKey& key, uint16_t* word) {
-  uint16_t c = key.character;
-  if (c >= 'a' && c <= 'z') c = static_cast<uint16_t>(c - 'a' + 'A');
+  uint32_t c = key.character;
+  if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
   if (c >= 'A' && c <= 'Z') {
     uint8_t scan = key.scanCode != 0 ? static_cast<uint8_t>(key.scanCode) : kLetterScans[c - 'A'];
     *word = Word(scan, 0);
@@ -118,9 +119,16 @@ bool AltWord(const ConsoleKey& key, uint16_t* word) {
   return false;
 }
 
-}  // namespace
+// A character only the host screen can take: none of a surrogate's half,
+// a noncharacter or a value beyond Unicode.
+bool TakenAsAnyCharacter(uint32_t c) {
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE) return false;
+  return c <= 0x10FFFF;
+}
 
-bool BiosWordForConsoleKey(const ConsoleKey& key, uint16_t* word) {
+bool WordForKey(const ConsoleKey& key, bool anyScript, uint16_t* word, uint32_t* character) {
+  *character = 0;
   if (!key.down) return false;
   // With processed input off, Ctrl-C is a key like any other; the PC's
   // keyboard buffer holds it, as Ctrl-Break, as the word 0.
@@ -138,12 +146,28 @@ bool BiosWordForConsoleKey(const ConsoleKey& key, uint16_t* word) {
     byte = static_cast<uint8_t>(key.character);
   } else {
     int inCodePage = hosted::ByteForUnicode(key.character);
-    if (inCodePage < 0) return false;
+    if (inCodePage < 0) {
+      if (!anyScript || !TakenAsAnyCharacter(key.character)) return false;
+      *word = Word(0, kPlaceholderByte);
+      *character = key.character;
+      return true;
+    }
     byte = static_cast<uint8_t>(inCodePage);
   }
   uint8_t scan = byte < 0x80 ? static_cast<uint8_t>(key.scanCode) : 0;
   *word = Word(scan, byte);
   return true;
+}
+
+}  // namespace
+
+bool BiosWordForConsoleKey(const ConsoleKey& key, uint16_t* word) {
+  uint32_t character;
+  return WordForKey(key, false, word, &character);
+}
+
+bool BiosWordForAnyCharacter(const ConsoleKey& key, uint16_t* word, uint32_t* character) {
+  return WordForKey(key, true, word, character);
 }
 
 }  // namespace winhost

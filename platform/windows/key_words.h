@@ -16,7 +16,7 @@ struct ConsoleKey {
   bool down;
   uint16_t virtualKey;   // VK_ code
   uint16_t scanCode;     // wVirtualScanCode (0 when the console does not know it)
-  uint16_t character;    // UTF-16 unit, 0 for keys without one
+  uint32_t character;    // the character (a surrogate pair joined), 0 for keys without one
   uint32_t controlState; // dwControlKeyState
 };
 
@@ -31,6 +31,13 @@ const uint32_t kShift = 0x0010;
 // gives (key releases, shift keys alone, keys only the extended functions
 // report, characters the code page lacks).
 bool BiosWordForConsoleKey(const ConsoleKey& key, uint16_t* word);
+
+// The same while the host screen is in use, when keys of any script come in:
+// a character the code page lacks is the word of scan code 0 and character
+// byte kPlaceholderByte, and *character tells what it stands for; for every
+// other key *character is 0 (its word tells it). A lone surrogate or a
+// noncharacter still gives nothing.
+bool BiosWordForAnyCharacter(const ConsoleKey& key, uint16_t* word, uint32_t* character);
 
 }  // namespace winhost
 

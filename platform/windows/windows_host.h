@@ -33,7 +33,16 @@ void WaitForKey(uint32_t milliseconds);
 void StartPresenter(void* output);
 void PresentScreen();
 // After the console window changed its size.
-void ResizeScreen();
+void ConsoleWindowResized();
+// Looks whether the window's size changed while the host screen is in use
+// (a console may change it without telling).
+void PollConsoleWindowSize();
+// The console window's visible size (cells), at most what the PC's screen
+// can be.
+void ConsoleWindowSize(uint8_t* columns, uint8_t* rows);
+// After the software PC took the host's size (UseHostScreen): the screen
+// lies at the window's top-left and shows what the console showed there.
+void TakeHostScreen();
 // The PC screen's cell shown at a console position (the nearest one when the
 // position lies outside the screen).
 void ScreenCellOf(int x, int y, uint8_t* column, uint8_t* row);

@@ -65,5 +65,52 @@ TEST(BiosWordForConsoleKey, TableOfKeys) {
   }
 }
 
+// While the host screen is in use a character key of any script comes in:
+// the code page's byte where it has one (nothing told beside it), else the
+// placeholder word with the character told; keys that are no character
+// give the same words as before.
+struct AnyCharacterCase {
+  const char* what;
+  ConsoleKey key;
+  bool gives;
+  uint16_t word;
+  uint32_t character;
+};
+
+const AnyCharacterCase kAnyCharacterCases[] = {
+    {"ASCII letter as before", {true, 'A', 0x1E, 'a', 0}, true, 0x1E61, 0},
+    {"Czech letter by its code-page byte", {true, 0, 0, 0x00E9, 0}, true, 0x0082, 0},
+    {"placeholder character itself by its byte", {true, 0, 0, 0x25A0, 0}, true, 0x00FE, 0},
+    {"Polish L with stroke", {true, 0, 0, 0x0141, kShift}, true, 0x00FE, 0x0141},
+    {"Greek small epsilon by its code-page byte", {true, 0, 0, 0x03B5, 0}, true, 0x00EE, 0},
+    {"Greek small lambda", {true, 0, 0, 0x03BB, 0}, true, 0x00FE, 0x03BB},
+    {"Cyrillic De", {true, 0, 0, 0x0414, 0}, true, 0x00FE, 0x0414},
+    {"CJK ideograph", {true, 0, 0, 0x65E5, 0}, true, 0x00FE, 0x65E5},
+    {"euro sign", {true, 0, 0, 0x20AC, 0}, true, 0x00FE, 0x20AC},
+    {"character beyond the BMP, pair joined", {true, 0, 0, 0x1F600, 0}, true, 0x00FE, 0x1F600},
+    {"AltGr character outside the code page", {true, 'E', 0x12, 0x20AC, kCtrl | kRightAlt},
+     true, 0x00FE, 0x20AC},
+    {"lone high surrogate", {true, 0, 0, 0xD83D, 0}, false, 0, 0},
+    {"lone low surrogate", {true, 0, 0, 0xDE00, 0}, false, 0, 0},
+    {"noncharacter", {true, 0, 0, 0xFFFF, 0}, false, 0, 0},
+    {"release of a Greek letter", {false, 0, 0, 0x03B5, 0}, false, 0, 0},
+    {"Alt with a letter stays the Alt key", {true, 'A', 0x1E, 'a', kAlt}, true, 0x1E00, 0},
+    {"Down stays the cursor key", {true, 0x28, 0x50, 0, 0}, true, 0x5000, 0},
+    {"Ctrl-C stays the break", {true, 'C', 0x2E, 0x03, kCtrl}, true, kBreakWord, 0},
+};
+
+TEST(BiosWordForAnyCharacter, KeysOfEveryScript) {
+  for (const AnyCharacterCase& c : kAnyCharacterCases) {
+    uint16_t word = 0xFFFF;
+    uint32_t character = 0xFFFFFFFF;
+    bool gives = BiosWordForAnyCharacter(c.key, &word, &character);
+    EXPECT_EQ(gives, c.gives) << c.what;
+    if (gives && c.gives) {
+      EXPECT_EQ(word, c.word) << c.what << std::hex << " got " << word;
+      EXPECT_EQ(character, c.character) << c.what << std::hex << " got " << character;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace winhost
