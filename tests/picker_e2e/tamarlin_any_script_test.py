@@ -158,7 +158,7 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
     def assert_menu_as_expected(self, lines, columns):
         left, width, rows = expected_menu(columns)
         found_left, top, found_width, inside = find_menu(lines)
-        self.assertEqual((found_left, found_width), (left, width))
+        self.assertEqual((found_left, top, found_width), (left, 10, width))
         self.assertEqual(inside, rows)
         self.assertEqual(cells_text(lines, left, top, width), "┌" + "─" * (width - 2) + "┐")
         # Nothing of the menu beyond the frame, nothing left of it.
