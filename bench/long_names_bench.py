@@ -114,6 +114,26 @@ def fzf_complete(lines):
     return "%d/%d" % (COUNT, COUNT) in text and "f%s10" % ("0" * (DIGITS - 2)) in text
 
 
+def resident_mb_at(size, folder, config_path, program):
+    """The program's resident memory with its screen complete in a pane of
+    that size (columns, rows): the long-name forms' screen is the
+    terminal's, and what holds its cells grows with it. Median of 3 runs."""
+    memory = []
+    for _ in range(3):
+        pane = bench.Pane(folder, program.command, None, config_path)
+        try:
+            pane.run("resize-window", "-t", "0", "-x", str(size[0]), "-y", str(size[1]))
+            pane.lines()
+            time.sleep(0.1)  # the shell is up and waiting for its line
+            pane.send("Enter")
+            pane.wait_for(program.complete)
+            time.sleep(0.2)  # the program settles into waiting for a key
+            memory.append(bench.resident_kib(pane.program_pid(program.process)))
+        finally:
+            pane.close()
+    return statistics.median(memory) / 1024
+
+
 def listing_ms(folder):
     """How long `ls -f` (no sort) takes to read the folder: what its names
     cost the kernel before any picker sees them."""
@@ -144,11 +164,11 @@ def measure(count, config_path):
     short_folder = make_folder("f%%0%dd.tex" % DIGITS)
     tamarlin = shlex.quote(bench.TAMARLIN)
     process = os.path.basename(bench.TAMARLIN)[:15]
+    mixed = bench.Program("", "%s '*.tex' /m=u > /dev/null" % tamarlin, menu_complete, process)
     runs = [
         ("/m=u, long names", long_folder,
          bench.Program("", "%s '*.tex' /m=u > /dev/null" % tamarlin, menu_complete, process)),
-        ("/m=u, mixed scripts", mixed_folder,
-         bench.Program("", "%s '*.tex' /m=u > /dev/null" % tamarlin, menu_complete, process)),
+        ("/m=u, mixed scripts", mixed_folder, mixed),
         ("/m=u, 8.3 names", short_folder,
          bench.Program("", "%s '*.tex' /m=u > /dev/null" % tamarlin, menu_complete, process)),
         ("DOS form, 8.3", short_folder,
@@ -184,6 +204,9 @@ def measure(count, config_path):
                 "(%s / %s)" % (average(inside), average(scrolling))))
             sys.stdout.flush()
         print()
+        print("resident memory of /m=u over mixed scripts by terminal size: %s" % ", ".join(
+            "%dx%d %.2f MB" % (size + (resident_mb_at(size, mixed_folder, config_path, mixed),))
+            for size in ((80, 25), (120, 40), (200, 60))))
         print("reading each folder alone (ls -f): long names %.1f ms, mixed scripts %.1f ms, "
               "8.3 names %.1f ms" % (listing_ms(long_folder), listing_ms(mixed_folder),
                                      listing_ms(short_folder)))
