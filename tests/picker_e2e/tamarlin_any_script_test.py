@@ -215,8 +215,9 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
 
     def test_search_takes_any_script_with_case_folded_and_the_script_gets_the_bytes(self):
         # What is typed, the name it makes current and the output's bytes,
-        # in the raw Unix form (the bytes themselves) and the DOS form of
-        # long names (batch quoting, CR LF).
+        # in the raw Unix form (the bytes themselves), the Unix form (each
+        # of these names single-quoted) and the DOS form of long names
+        # (batch quoting, CR LF).
         cases = [
             ("CAFÉ", "café.txt".encode()),
             ("ŁÓ", "Łódź.txt".encode()),
@@ -231,6 +232,7 @@ class LongNameFormsOnTheWholeTerminal(PanesInFolderTest):
         ]
         for typed, name in cases:
             for form, output in (("/m=ur", name + b"\n"),
+                                 ("/m=u", b"'" + name + b"'\n"),
                                  ("/m=l", (b'"%s"' % name if b" " in name else name) + b"\r\n")):
                 with self.subTest(typed=typed, form=form):
                     pane = self.start(["*.txt", form, "/c=[ne]"], (120, 40))
