@@ -68,8 +68,9 @@ def cell_text(line, column, count):
 
 
 class ConsoleTest(WinePaneTest):
-    """A short folder of its own with console_tool in it, to resize the
-    console or read it back beside a program once the test says go."""
+    """A short folder of its own with console_tool in it, which runs a
+    program and resizes the console or reads it back beside it once the test
+    says go."""
 
     def setUp(self):
         super().setUp()
@@ -81,8 +82,8 @@ class ConsoleTest(WinePaneTest):
         open(os.path.join(self.folder, name), "w").close()
 
     def read_console(self, pane, rows):
-        """The console's rows of cells, read back by the console_tool started
-        with "@start /b tool.exe read console.txt read.go"."""
+        """The console's rows of cells, read back by the console_tool running
+        the program as "tool.exe read console.txt read.go -- PROGRAM ..."."""
         self.go("read.go")
         path = os.path.join(self.folder, "console.txt")
         pane.wait_for(lambda lines: os.path.exists(path) and len(console_rows(path)) == rows,
@@ -178,8 +179,9 @@ class HostScreenOnTheConsole(ConsoleTest):
                                   "0020/0007"])
 
     def test_resize_while_open(self):
-        pane = self.start_batch(["@start /b tool.exe resize 90 30 resize.go",
-                                 "@hsprobe.exe show > probe.txt"], rows=40, columns=120)
+        pane = self.start_batch(
+            ["@tool.exe resize 90 30 resize.go -- hsprobe.exe show > probe.txt"], rows=40,
+            columns=120)
         self.wait_for_names(pane, 120, 40)
         self.go("resize.go")
         # The probe draws again at the new size when it hears of it.
@@ -206,9 +208,12 @@ class LongNameMenuOnTheConsole(ConsoleTest):
             with open(os.path.join(self.folder, name), "w") as f:
                 f.write("x")
 
-    def start_menu(self, columns, rows, first=()):
+    def start_menu(self, columns, rows, first=(), tool_action=""):
+        """The menu over MENU_NAMES; tool_action: console_tool's words that
+        run tamarlin beside its action ("read console.txt read.go")."""
+        runner = "tool.exe %s -- " % tool_action if tool_action else ""
         return self.start_batch(["@chcp 65001 > nul"] + list(first) +
-                                ["@tamarlin.exe *.txt /m=l /c=set+MAIN=[] > env.bat"],
+                                ["@%stamarlin.exe *.txt /m=l /c=set+MAIN=[] > env.bat" % runner],
                                 rows=rows, columns=columns)
 
     def menu_rows(self, lines, columns=255):
@@ -239,8 +244,7 @@ class LongNameMenuOnTheConsole(ConsoleTest):
                 for name in ("read.go", "console.txt"):
                     if os.path.exists(os.path.join(self.folder, name)):
                         os.remove(os.path.join(self.folder, name))
-                pane = self.start_menu(
-                    columns, rows, first=["@start /b tool.exe read console.txt read.go"])
+                pane = self.start_menu(columns, rows, tool_action="read console.txt read.go")
                 shown = self.menu_rows(self.wait_for_menu(pane))
                 # Every name whole, its mark composed, and both sides of the
                 # frame in one column on every row: no wide character moved
@@ -305,7 +309,7 @@ class LongNameMenuOnTheConsole(ConsoleTest):
         self.assertNotIn("┌", "\n".join(lines))
 
     def test_resize_while_the_menu_is_open(self):
-        pane = self.start_menu(120, 40, first=["@start /b tool.exe resize 50 14 resize.go"])
+        pane = self.start_menu(120, 40, tool_action="resize 50 14 resize.go")
         self.wait_for_menu(pane)
         self.go("resize.go")
 
