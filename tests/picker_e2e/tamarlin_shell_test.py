@@ -52,9 +52,11 @@ class TamarlinForShells(unittest.TestCase):
                 f.write("x")
 
     def start(self, folder, args, out, term="screen", rows=25):
-        """tamarlin with args in folder, standard output into out. The
+        """tamarlin with args in folder, standard output into out (an arg
+        given as ("raw", text) is shell text, quoted here otherwise). The
         program waits for a go file, so that the pane can be resized first."""
-        command = " ".join([shlex.quote(PROGRAM)] + [shlex.quote(a) for a in args])
+        command = " ".join([shlex.quote(PROGRAM)] + [a[1] if isinstance(a, tuple)
+                                                     else shlex.quote(a) for a in args])
         script = ("while [ ! -e %s ]; do sleep 0.05; done; TERM=%s %s > %s; echo EXIT=$?; "
                   "exec sleep 600" % (shlex.quote(out + ".go"), term, command, shlex.quote(out)))
         pane = Pane(script, folder)
@@ -228,6 +230,22 @@ class TamarlinForShells(unittest.TestCase):
         pane.send("Enter")
         pane.wait_for_text(r"EXIT=0", "the end of the run")
         self.assertEqual(self.sourced("sh", out, "N")[0], os.path.join(self.folder, "z€z.txt"))
+
+    def test_editor_gives_back_an_untouched_name_the_screen_cannot_show(self):
+        # A byte that is no UTF-8 shows as the placeholder, as the real ■
+        # does, and Enter without a change still names the file that /i
+        # named.
+        with open(os.path.join(os.fsencode(self.folder), b"z\xffz.txt"), "w") as f:
+            f.write("x")
+        self.add_files(self.folder, "z■z.txt")
+        out = os.path.join(self.workdir.name, "out.sh")
+        pane = self.start(self.folder, ["*", "/m=u", "/e=1;1;60;7;File", "/c=N=[dpne]",
+                                        ("raw", '"/i=$(printf \'z\\377z.txt\')"')], out)
+        pane.wait_for_text(r"File z■z\.txt", "the edit field")
+        pane.send("Enter")
+        pane.wait_for_text(r"EXIT=0", "the end of the run")
+        self.assertEqual(self.sourced("sh", out, "N")[0],
+                         os.path.join(self.folder, "z\udcffz.txt"))
 
     def capture(self, args, keys):
         """Runs f=$(tamarlin args) in a shell in a pane, as the manual's
