@@ -4,6 +4,7 @@
 
 #include "code_page.h"
 #include "platform/screen_code_page.h"
+#include "utf8_encoding.h"
 
 namespace hosted {
 
@@ -74,10 +75,12 @@ class ShownPieces {
 bool AddPlaceholder(TerminalCharset charset, ShownPieces& out) {
   switch (charset) {
     case TerminalCharset::kUtf8: {
-      uint32_t c = UnicodeForByte(kPlaceholderByte);  // below U+10000
-      return out.Add(static_cast<char>(0xE0 | c >> 12)) &&
-             out.Add(static_cast<char>(0x80 | (c >> 6 & 0x3F))) &&
-             out.Add(static_cast<char>(0x80 | (c & 0x3F)));
+      char bytes[kMaxUtf8Bytes];
+      uint8_t length = EncodeUtf8(UnicodeForByte(kPlaceholderByte), bytes);
+      for (uint8_t i = 0; i < length; ++i) {
+        if (!out.Add(bytes[i])) return false;
+      }
+      return true;
     }
     case TerminalCharset::kEightBit:
       return out.Add(AsciiForByte(kPlaceholderByte));

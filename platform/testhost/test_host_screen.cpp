@@ -9,6 +9,7 @@
 #include "platform/host_screen.h"
 #include "test_machine.h"
 #include "testhost_internal.h"
+#include "utf8_encoding.h"
 
 namespace testmachine {
 
@@ -91,21 +92,8 @@ std::vector<uint32_t> DecodeUtf8(const std::string& text) {
 }
 
 void AppendUtf8(std::string& text, uint32_t c) {
-  if (c < 0x80) {
-    text += static_cast<char>(c);
-  } else if (c < 0x800) {
-    text += static_cast<char>(0xC0 | c >> 6);
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    text += static_cast<char>(0xE0 | c >> 12);
-    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | c >> 18);
-    text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    text += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  char bytes[hosted::kMaxUtf8Bytes];
+  text.append(bytes, hosted::EncodeUtf8(c, bytes));
 }
 
 }  // namespace testmachine

@@ -32,6 +32,7 @@
 #include "screen_changes.h"
 #include "terminal_session.h"
 #include "unix_host.h"
+#include "utf8_encoding.h"
 #include "view_follow.h"
 
 namespace unixhost {
@@ -98,21 +99,8 @@ int LocaleBytes(uint32_t character, char* bytes) {
 }
 
 void AppendUtf8(std::string& out, uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | c >> 6);
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | c >> 12);
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | c >> 18);
-    out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-    out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  char bytes[hosted::kMaxUtf8Bytes];
+  out.append(bytes, hosted::EncodeUtf8(c, bytes));
 }
 
 class Presenter : public hosted::ScreenChanges {
@@ -303,17 +291,7 @@ Presenter::Glyph Presenter::GlyphFor(uint8_t character) const {
   if (TerminalSpeaksUtf8()) {
     wchar_t code = static_cast<wchar_t>(UnicodeForByte(character));
     if (wcwidth(code) != 1) code = static_cast<wchar_t>(AsciiForByte(character));
-    uint32_t c = static_cast<uint32_t>(code);
-    if (c < 0x80) {
-      glyph.bytes[glyph.length++] = static_cast<char>(c);
-    } else if (c < 0x800) {
-      glyph.bytes[glyph.length++] = static_cast<char>(0xC0 | c >> 6);
-      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      glyph.bytes[glyph.length++] = static_cast<char>(0xE0 | c >> 12);
-      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      glyph.bytes[glyph.length++] = static_cast<char>(0x80 | (c & 0x3F));
-    }
+    glyph.length = hosted::EncodeUtf8(static_cast<uint32_t>(code), glyph.bytes);
     return glyph;
   }
   LineGlyph line = LineGlyphForByte(character);

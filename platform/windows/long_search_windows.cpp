@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/long_names.h"
 #include "output_code_page.h"
+#include "utf8_encoding.h"
 #include "windows_host.h"
 
 namespace {
@@ -37,18 +38,8 @@ void Utf8FromCodePage(const char* text, char* out, size_t size) {
   for (; *text != '\0'; ++text) {
     uint8_t byte = static_cast<uint8_t>(*text);
     uint32_t c = byte < 0x80 ? byte : hosted::UnicodeForByte(byte);
-    char bytes[3];
-    size_t length = 0;
-    if (c < 0x80) {
-      bytes[length++] = static_cast<char>(c);
-    } else if (c < 0x800) {
-      bytes[length++] = static_cast<char>(0xC0 | c >> 6);
-      bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      bytes[length++] = static_cast<char>(0xE0 | c >> 12);
-      bytes[length++] = static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      bytes[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    }
+    char bytes[hosted::kMaxUtf8Bytes];
+    size_t length = hosted::EncodeUtf8(c, bytes);
     if (used + length + 1 > size) break;
     memcpy(out + used, bytes, length);
     used += length;
