@@ -7,6 +7,7 @@
 #include "settings/picker_options.h"
 #include "table/file_table.h"
 #include "table/name_cells.h"
+#include "table/number_sort.h"
 #include "table/page_directory.h"
 #include "table/table_sort.h"
 
@@ -27,7 +28,8 @@ const int kOffsetBits = 16;
 // without a visit to the name itself somewhere in the arena, also in a
 // folder of IMG_01234.jpg or "Chapter 12.tex" alike.
 typedef uint64_t IndexEntry;
-const uint16_t kIndexPageEntries = 4096;
+const uint8_t kIndexPageBits = 12;
+const uint16_t kIndexPageEntries = 1u << kIndexPageBits;
 const uint16_t kIndexPageBytes = kIndexPageEntries * sizeof(IndexEntry);
 // The last position a table index can name.
 const TableIndex kMostLongNames = 0x7FFFFFFF;
@@ -136,6 +138,21 @@ struct IndexSlots {
   }
 };
 
+// Sorted as plain numbers, the entries stand in the order of their keys (the
+// high bits), and entries of one key together, in the order of their places
+// (the low bits): each such run of ties is sorted again by the names.
+void SortKeyTies() {
+  TableIndex run = 1;
+  IndexEntry runKey = IndexSlot(1) >> gPlaceBits;
+  for (TableIndex k = 2; k <= FileCount + 1; ++k) {
+    IndexEntry key = k <= FileCount ? IndexSlot(k) >> gPlaceBits : ~runKey;
+    if (key == runKey) continue;
+    if (k - 1 > run) SortSlots<IndexSlots>(run, k - 1);
+    run = k;
+    runKey = key;
+  }
+}
+
 // Whether the name starts with start, characters compared without case.
 bool StartsWithIgnoringCase(LongName name, const ShortText<255>& start) {
   uint16_t i = 0;
@@ -203,8 +220,9 @@ RunStatus BuildLongNameTable(const char* mask) {
   }
   if (!KeepsDirectoryOrder() && FileCount >= 2) {
     KeySlots();
+    SortPagedNumbers(gIndex, kIndexPageBits, static_cast<uint32_t>(FileCount));
     // Names in one directory are distinct, so no two are equal.
-    SortSlots<IndexSlots>(1, FileCount);
+    SortKeyTies();
   }
   for (TableIndex k = 1; k <= FileCount; ++k) {
     if (StartsWithIgnoringCase(LongEntry(k), PickerOptions.InitialName)) {

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <string>
@@ -83,6 +84,37 @@ TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
   closedir(listing);
   BuildWith({"/m=ls"});
   EXPECT_EQ(LongEntries(), directoryOrder);
+}
+
+TEST(LongNameTable, NamesAlikePastTheSortKeyAreSortedByTheirWholeText) {
+  // The names differ in their first letter, so no prefix is shared and the
+  // sort's key holds only the first few bytes: the names of each letter all
+  // tie there, thousands of them, more than one index page holds, and only
+  // their numbers far behind tell them apart. "X" and "x" tie in case too.
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (const char* pattern : {"x common part %04d.tex", "X common part %04d.tex",
+                              "y common part %d.tex"}) {
+    for (int i = 0; i < 4500; i += pattern[0] == 'X' ? 7 : 1) {
+      char name[64];
+      snprintf(name, sizeof name, pattern, (i * 7919) % 4500);
+      names.push_back(name);
+      close(open(name, O_CREAT | O_WRONLY, 0644));
+    }
+  }
+  // Letters folded, a name before its continuations, then byte order.
+  auto less = [](const std::string& a, const std::string& b) {
+    auto fold = [](char c) {
+      return c >= 'A' && c <= 'Z' ? c + 32 : static_cast<unsigned char>(c);
+    };
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]);
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
+  std::sort(names.begin(), names.end(), less);
+  BuildWith({"/m=l"}, "*.tex");
+  EXPECT_EQ(LongEntries(), names);
 }
 
 TEST(LongNameTable, InitialNameIsWholeAndFoundIgnoringCase) {
