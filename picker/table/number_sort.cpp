@@ -89,6 +89,45 @@ uint32_t Partition(Numbers n, uint32_t first, uint32_t last, uint64_t pivot, boo
   return boundary;
 }
 
+// Positions k of a page directory's numbers up to limit, walked a page at a
+// time: the directory is looked into once a page, not once a number.
+struct PageCursor {
+  PagedNumbers Numbers;
+  uint32_t Limit;
+  uint32_t K;
+  uint64_t* At;
+  uint64_t* PageEnd;
+
+  PageCursor(PagedNumbers numbers, uint32_t k, uint32_t limit) : Numbers(numbers), Limit(limit) {
+    Seek(k);
+  }
+  void Seek(uint32_t k) {
+    K = k;
+    uint64_t* page = reinterpret_cast<uint64_t*>(Numbers.Pages->Page(k >> Numbers.PerPageBits));
+    At = page + (k & Numbers.PageMask());
+    PageEnd = page + Numbers.PageMask() + 1;
+  }
+  // By 0 or 1; the limit's page need not exist.
+  void Step(uint32_t by) {
+    K += by;
+    At += by;
+    if (At == PageEnd && K < Limit) Seek(K);
+  }
+};
+
+// Partition above, a page at a time: the top partitions of a big table.
+uint32_t Partition(PagedNumbers n, uint32_t first, uint32_t last, uint64_t pivot, bool orEqual) {
+  PageCursor boundary(n, first, last);
+  for (PageCursor i(n, first, last); i.K < last; i.Step(1)) {
+    uint64_t value = *i.At;
+    bool below = orEqual ? !(pivot < value) : value < pivot;
+    *i.At = *boundary.At;
+    *boundary.At = value;
+    boundary.Step(below);
+  }
+  return boundary.K;
+}
+
 template <typename Numbers>
 void Quicksort(Numbers n, uint32_t first, uint32_t last, int depth);
 
