@@ -61,6 +61,18 @@ uint8_t gSharedLength = 0;
 // first bytes do.
 uint64_t SortKey(const char* name, uint8_t length) {
   uint64_t key = 0;
+  if (length >= gSharedLength + 8) {
+    // Most names: eight bytes, and their letters folded all at once. In
+    // each byte below 0x80 that lies from 'A' to 'Z', bit 7 of both sums
+    // tells so (no sum carries into the next byte), and 0x20 is added.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(name) + gSharedLength;
+    for (int i = 0; i < 8; ++i) key = key << 8 | bytes[i];
+    const uint64_t ones = 0x0101010101010101u;
+    uint64_t low = key & 0x7F * ones;
+    uint64_t fromA = low + (0x80 - 'A') * ones;
+    uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
+    return key | (fromA & ~pastZ & ~key & 0x80 * ones) >> 2;
+  }
   for (uint16_t i = gSharedLength; i < gSharedLength + 8; ++i) {
     key = key << 8 | (i < length ? FoldAscii(static_cast<uint8_t>(name[i])) : 0u);
   }
@@ -118,10 +130,15 @@ void KeySlots() {
   int placeBits = kOffsetBits;
   while (static_cast<uint64_t>(gArena.Count() - 1) >> (placeBits - kOffsetBits) != 0) ++placeBits;
   IndexEntry placeMask = (IndexEntry(1) << placeBits) - 1;
-  for (TableIndex k = 1; k <= FileCount; ++k) {
-    IndexEntry& slot = IndexSlot(k);
-    LongName name = NameOf(slot);
-    slot = (SortKey(name.Chars, name.Length) & ~placeMask) | slot;
+  // The index a page at a time; the names lie in the arena in index order.
+  for (uint32_t first = 0; first < static_cast<uint32_t>(FileCount); first += kIndexPageEntries) {
+    IndexEntry* slot = reinterpret_cast<IndexEntry*>(gIndex.Page(first / kIndexPageEntries));
+    uint32_t entries = static_cast<uint32_t>(FileCount) - first;
+    IndexEntry* end = slot + (entries < kIndexPageEntries ? entries : kIndexPageEntries);
+    for (; slot < end; ++slot) {
+      LongName name = NameOf(*slot);
+      *slot = (SortKey(name.Chars, name.Length) & ~placeMask) | *slot;
+    }
   }
   gPlaceBits = placeBits;
   gPlaceMask = placeMask;

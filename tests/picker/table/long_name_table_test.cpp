@@ -66,6 +66,12 @@ TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
       {"_x.tex", "A.TEX", "a.tex", "B.tex", "b.tex", "Chapter1.tex", "chapter10.tex"},
       {"IMG_2024-05-01", "IMG_2024-05-01 10.JPG", "IMG_2024-05-01 10.jpg", "img_2024-05-01 10.jpg",
        "IMG_2024-05-01 9.jpg", "IMG_2024-05-01a.jpg", "IMG_2024-05-02.jpg", "img_2024-05-02.jpg~"},
+      // Long enough that the key's eight bytes are all the name's: only
+      // ASCII letters fold, not "@" and "[" beside them, nor the bytes of
+      // a UTF-8 letter (0xC5 of Ł is "E" with bit 7: folded, it would come
+      // after 0xE4 of 中).
+      {"@ first name.tex", "[ third name.tex", "_ fourth name.tex", "B second name.tex",
+       "\xC5\x81\xC3\xB3" "d\xC5\xBA notes.tex", "\xE4\xB8\xAD\xE6\x96\x87 notes.tex"},
   };
   for (const std::vector<std::string>& sorted : sortedFolders) {
     TempFolder folder;
