@@ -89,6 +89,7 @@ TEST(NumberSort, PagesComeOutAsOneSortedArray) {
       }
     }
   }
+  testmachine::Reset();  // the pages go back to the test machine's heap
 }
 
 }  // namespace
