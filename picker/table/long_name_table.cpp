@@ -83,6 +83,8 @@ bool StoreName(const char* name, uint16_t length) {
   if (length > 255) length = 255;
   if (FileCount == kMostLongNames) return false;
   if (gArenaUsed + 1u + length > kArenaPageBytes) {
+    // A length of 0, which no name has, ends a page that has room left.
+    if (gArenaUsed < kArenaPageBytes) gArena.Page(gArena.Count() - 1)[gArenaUsed] = 0;
     if (gArena.AddPage() == nullptr) return false;
     gArenaUsed = 0;
   }
@@ -188,6 +190,20 @@ bool StartsWithIgnoringCase(LongName name, const ShortText<255>& start) {
 
 LongName LongEntry(TableIndex k) {
   return NameOf(IndexSlot(k));
+}
+
+bool NextStoredName(StoredNames& at, LongName& name) {
+  for (; at.Page < gArena.Count(); ++at.Page, at.Offset = 0) {
+    uint16_t end = at.Page + 1 == gArena.Count() ? gArenaUsed : kArenaPageBytes;
+    if (at.Offset >= end) continue;
+    const uint8_t* entry = gArena.Page(at.Page) + at.Offset;
+    if (entry[0] == 0) continue;
+    name.Chars = reinterpret_cast<const char*>(entry + 1);
+    name.Length = entry[0];
+    at.Offset = static_cast<uint16_t>(at.Offset + 1 + entry[0]);
+    return true;
+  }
+  return false;
 }
 
 bool LongNameLess(LongName a, LongName b) {

@@ -187,6 +187,17 @@ TEST_F(ManyNames, EveryNameIsListedAndSortedAndSlashIFindsOnePastTheSixteenBits)
   EXPECT_EQ(std::string(current.Chars, current.Length), ManyName(65538));
 }
 
+TEST_F(ManyNames, TheStoredNamesAreEveryEntryOnce) {
+  // The names fill each arena page but for a few bytes, which end it.
+  BuildWith({"/m=u"}, "*.txt");
+  std::vector<std::string> stored;
+  StoredNames at = {};
+  LongName name;
+  while (NextStoredName(at, name)) stored.emplace_back(name.Chars, name.Length);
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, LongEntries());
+}
+
 TEST_F(ManyNames, RunningOutOfHeapWhileListingIsTheHeapOverflowNeverAPart) {
   // The names take about 16 MiB of arena and half a MiB of index.
   struct Case {
