@@ -24,9 +24,10 @@ const int kOffsetBits = 16;
 // once every name is in, the bits above them hold the name's bytes after
 // the prefix that every name of the table shares, letters folded: 6 bytes
 // while the names fill one page, 5 up to 256 pages (16 MiB), a few bits
-// fewer for each doubling beyond. Most comparisons of the sort end there,
-// without a visit to the name itself somewhere in the arena, also in a
-// folder of IMG_01234.jpg or "Chapter 12.tex" alike.
+// fewer for each doubling beyond. The index is sorted as plain numbers on
+// those keys; only names whose keys tie are then compared themselves,
+// somewhere in the arena, which is rare also in a folder of IMG_01234.jpg
+// or "Chapter 12.tex" alike.
 typedef uint64_t IndexEntry;
 const uint8_t kIndexPageBits = 12;
 const uint16_t kIndexPageEntries = 1u << kIndexPageBits;
@@ -119,6 +120,7 @@ LongName NameOf(IndexEntry entry) {
   return name;
 }
 
+// The order of a run of entries whose keys tie.
 bool EntryLess(IndexEntry a, IndexEntry b) {
   if ((a ^ b) >> gPlaceBits != 0) return a < b;
   // The partition meets its own pivot once a pass: no need to read it.

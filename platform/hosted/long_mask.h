@@ -24,8 +24,7 @@ class LongMask {
   bool Matches(const char* name, size_t nameLength) const;
 
  private:
-  bool PartMatches(size_t partLength, bool starAndText, const char* name,
-                   size_t nameLength) const;
+  bool PartMatches(size_t partLength, bool starAndText, const char* name, size_t nameLength) const;
 
   std::string mask_;
   // "*" and then plain text ("*.tex"): the name's end alone decides. The

@@ -71,7 +71,7 @@ TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
       // a UTF-8 letter (0xC5 of Ł is "E" with bit 7: folded, it would come
       // after 0xE4 of 中).
       {"@ first name.tex", "[ third name.tex", "_ fourth name.tex", "B second name.tex",
-       "\xC5\x81\xC3\xB3" "d\xC5\xBA notes.tex", "\xE4\xB8\xAD\xE6\x96\x87 notes.tex"},
+       "\xC5\x81\xC3\xB3\x64\xC5\xBA notes.tex", "\xE4\xB8\xAD\xE6\x96\x87 notes.tex"},
   };
   for (const std::vector<std::string>& sorted : sortedFolders) {
     TempFolder folder;

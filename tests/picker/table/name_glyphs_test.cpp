@@ -19,17 +19,17 @@ TEST(NameGlyphs, ShownCellCountIsWhatTheRowDraws) {
   };
   const Case cases[] = {
       {"ASCII", "notes.txt", 9},
-      {"two-byte letters", "\xC5\x81\xC3\xB3" "d\xC5\xBA", 4},           // Łódź
-      {"wide characters", "\xE6\x97\xA5\xE6\x9C\xAC" "a", 5},            // 日本a
-      {"an emoji", "\xF0\x9F\x8E\x89!", 3},                              // 🎉!
-      {"a mark joins its letter", "e\xCC\x81t", 2},                      // e + U+0301, t
-      {"a mark joins a wide character", "\xE6\x97\xA5\xCC\x81", 2},      // 日 + U+0301
-      {"a leading mark is the placeholder", "\xCC\x81" "a", 2},
-      {"marks after a leading mark join it", "\xCC\x81\xCC\x82" "a", 2},
-      {"an invalid byte, its mark joining it", "a\xFF\xCC\x81" "b", 3},
+      {"two-byte letters", "\xC5\x81\xC3\xB3\x64\xC5\xBA", 4},       // Łódź
+      {"wide characters", "\xE6\x97\xA5\xE6\x9C\xAC\x61", 5},        // 日本a
+      {"an emoji", "\xF0\x9F\x8E\x89!", 3},                          // 🎉!
+      {"a mark joins its letter", "e\xCC\x81t", 2},                  // e + U+0301, t
+      {"a mark joins a wide character", "\xE6\x97\xA5\xCC\x81", 2},  // 日 + U+0301
+      {"a leading mark is the placeholder", "\xCC\x81\x61", 2},
+      {"marks after a leading mark join it", "\xCC\x81\xCC\x82\x61", 2},
+      {"an invalid byte, its mark joining it", "a\xFF\xCC\x81\x62", 3},
       {"a cut sequence, byte by byte", "a\xE6\x97", 3},
-      {"a control character", "a\x01" "b", 3},
-      {"a C1 control", "a\xC2\x85" "b", 3},
+      {"a control character", "a\x01\x62", 3},
+      {"a C1 control", "a\xC2\x85\x62", 3},
       {"nothing", "", 0},
   };
   testmachine::Reset();
