@@ -31,8 +31,11 @@ namespace {
 // name reaches enough: no column can be wider than the screen allows.
 int16_t WidestShownName(int16_t least, int16_t enough) {
   int16_t widest = least;
-  for (TableIndex k = 1; k <= FileCount && widest < enough; ++k) {
-    LongName name = ShownName(k);
+  const bool withoutExtension = PickerOptions.ModeLetters.Find('e') != 0;
+  StoredNames at = {};
+  LongName name;
+  while (widest < enough && NextStoredName(at, name)) {
+    if (withoutExtension) name.Length = ExtensionStart(name.Chars, name.Length);
     // A name never takes more cells than bytes (a wide character has three
     // or four, a mark or a two-byte character one cell at most): most are
     // narrower than the widest found so far and need no closer look.

@@ -7,6 +7,7 @@
 #include "settings/picker_options.h"
 #include "table/file_table.h"
 #include "table/name_cells.h"
+#include "table/number_sort.h"
 #include "table/page_directory.h"
 #include "table/table_sort.h"
 
@@ -23,11 +24,13 @@ const int kOffsetBits = 16;
 // once every name is in, the bits above them hold the name's bytes after
 // the prefix that every name of the table shares, letters folded: 6 bytes
 // while the names fill one page, 5 up to 256 pages (16 MiB), a few bits
-// fewer for each doubling beyond. Most comparisons of the sort end there,
-// without a visit to the name itself somewhere in the arena, also in a
-// folder of IMG_01234.jpg or "Chapter 12.tex" alike.
+// fewer for each doubling beyond. The index is sorted as plain numbers on
+// those keys; only names whose keys tie are then compared themselves,
+// somewhere in the arena, which is rare also in a folder of IMG_01234.jpg
+// or "Chapter 12.tex" alike.
 typedef uint64_t IndexEntry;
-const uint16_t kIndexPageEntries = 4096;
+const uint8_t kIndexPageBits = 12;
+const uint16_t kIndexPageEntries = 1u << kIndexPageBits;
 const uint16_t kIndexPageBytes = kIndexPageEntries * sizeof(IndexEntry);
 // The last position a table index can name.
 const TableIndex kMostLongNames = 0x7FFFFFFF;
@@ -59,6 +62,18 @@ uint8_t gSharedLength = 0;
 // first bytes do.
 uint64_t SortKey(const char* name, uint8_t length) {
   uint64_t key = 0;
+  if (length >= gSharedLength + 8) {
+    // Most names: eight bytes, and their letters folded all at once. In
+    // each byte below 0x80 that lies from 'A' to 'Z', bit 7 of both sums
+    // tells so (no sum carries into the next byte), and 0x20 is added.
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(name) + gSharedLength;
+    for (int i = 0; i < 8; ++i) key = key << 8 | bytes[i];
+    const uint64_t ones = 0x0101010101010101u;
+    uint64_t low = key & 0x7F * ones;
+    uint64_t fromA = low + (0x80 - 'A') * ones;
+    uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;
+    return key | (fromA & ~pastZ & ~key & 0x80 * ones) >> 2;
+  }
   for (uint16_t i = gSharedLength; i < gSharedLength + 8; ++i) {
     key = key << 8 | (i < length ? FoldAscii(static_cast<uint8_t>(name[i])) : 0u);
   }
@@ -69,6 +84,8 @@ bool StoreName(const char* name, uint16_t length) {
   if (length > 255) length = 255;
   if (FileCount == kMostLongNames) return false;
   if (gArenaUsed + 1u + length > kArenaPageBytes) {
+    // A length of 0, which no name has, ends a page that has room left.
+    if (gArenaUsed < kArenaPageBytes) gArena.Page(gArena.Count() - 1)[gArenaUsed] = 0;
     if (gArena.AddPage() == nullptr) return false;
     gArenaUsed = 0;
   }
@@ -103,6 +120,7 @@ LongName NameOf(IndexEntry entry) {
   return name;
 }
 
+// The order of a run of entries whose keys tie.
 bool EntryLess(IndexEntry a, IndexEntry b) {
   if ((a ^ b) >> gPlaceBits != 0) return a < b;
   // The partition meets its own pivot once a pass: no need to read it.
@@ -116,10 +134,15 @@ void KeySlots() {
   int placeBits = kOffsetBits;
   while (static_cast<uint64_t>(gArena.Count() - 1) >> (placeBits - kOffsetBits) != 0) ++placeBits;
   IndexEntry placeMask = (IndexEntry(1) << placeBits) - 1;
-  for (TableIndex k = 1; k <= FileCount; ++k) {
-    IndexEntry& slot = IndexSlot(k);
-    LongName name = NameOf(slot);
-    slot = (SortKey(name.Chars, name.Length) & ~placeMask) | slot;
+  // The index a page at a time; the names lie in the arena in index order.
+  for (uint32_t first = 0; first < static_cast<uint32_t>(FileCount); first += kIndexPageEntries) {
+    IndexEntry* slot = reinterpret_cast<IndexEntry*>(gIndex.Page(first / kIndexPageEntries));
+    uint32_t entries = static_cast<uint32_t>(FileCount) - first;
+    IndexEntry* end = slot + (entries < kIndexPageEntries ? entries : kIndexPageEntries);
+    for (; slot < end; ++slot) {
+      LongName name = NameOf(*slot);
+      *slot = (SortKey(name.Chars, name.Length) & ~placeMask) | *slot;
+    }
   }
   gPlaceBits = placeBits;
   gPlaceMask = placeMask;
@@ -135,6 +158,21 @@ struct IndexSlots {
     IndexSlot(b) = swap;
   }
 };
+
+// Sorted as plain numbers, the entries stand in the order of their keys (the
+// high bits), and entries of one key together, in the order of their places
+// (the low bits): each such run of ties is sorted again by the names.
+void SortKeyTies() {
+  TableIndex run = 1;
+  IndexEntry runKey = IndexSlot(1) >> gPlaceBits;
+  for (TableIndex k = 2; k <= FileCount + 1; ++k) {
+    IndexEntry key = k <= FileCount ? IndexSlot(k) >> gPlaceBits : ~runKey;
+    if (key == runKey) continue;
+    if (k - 1 > run) SortSlots<IndexSlots>(run, k - 1);
+    run = k;
+    runKey = key;
+  }
+}
 
 // Whether the name starts with start, characters compared without case.
 bool StartsWithIgnoringCase(LongName name, const ShortText<255>& start) {
@@ -154,6 +192,20 @@ bool StartsWithIgnoringCase(LongName name, const ShortText<255>& start) {
 
 LongName LongEntry(TableIndex k) {
   return NameOf(IndexSlot(k));
+}
+
+bool NextStoredName(StoredNames& at, LongName& name) {
+  for (; at.Page < gArena.Count(); ++at.Page, at.Offset = 0) {
+    uint16_t end = at.Page + 1 == gArena.Count() ? gArenaUsed : kArenaPageBytes;
+    if (at.Offset >= end) continue;
+    const uint8_t* entry = gArena.Page(at.Page) + at.Offset;
+    if (entry[0] == 0) continue;
+    name.Chars = reinterpret_cast<const char*>(entry + 1);
+    name.Length = entry[0];
+    at.Offset = static_cast<uint16_t>(at.Offset + 1 + entry[0]);
+    return true;
+  }
+  return false;
 }
 
 bool LongNameLess(LongName a, LongName b) {
@@ -203,8 +255,9 @@ RunStatus BuildLongNameTable(const char* mask) {
   }
   if (!KeepsDirectoryOrder() && FileCount >= 2) {
     KeySlots();
+    SortPagedNumbers(gIndex, kIndexPageBits, static_cast<uint32_t>(FileCount));
     // Names in one directory are distinct, so no two are equal.
-    SortSlots<IndexSlots>(1, FileCount);
+    SortKeyTies();
   }
   for (TableIndex k = 1; k <= FileCount; ++k) {
     if (StartsWithIgnoringCase(LongEntry(k), PickerOptions.InitialName)) {

@@ -27,6 +27,16 @@ struct LongName {
 };
 LongName LongEntry(TableIndex k);
 
+// Every name of the table once, in the order the folder gave them, where
+// they lie one after another in memory: a look at every name whose order
+// does not matter (the widest) reads memory in a row, not in the sort's
+// order. Start from a StoredNames{}; false after the last name.
+struct StoredNames {
+  uint32_t Page;
+  uint16_t Offset;
+};
+bool NextStoredName(StoredNames& at, LongName& name);
+
 // Fills the table with every name a long-name search with mask (of any
 // length the host's paths may have) finds (the
 // heap-overflow error when memory runs out first, never a part of them),

@@ -51,10 +51,20 @@ ShownCharacter NextShownCharacter(const char* chars, uint16_t length, uint16_t& 
   return shown;
 }
 
+// NextShownCharacter's cells without its glyphs, each character decoded and
+// asked about once: the menu counts every name's cells for its width.
 uint16_t ShownCellCount(const char* chars, uint16_t length) {
   uint16_t cells = 0;
-  for (uint16_t i = 0; i < length;)
-    cells = static_cast<uint16_t>(cells + NextShownCharacter(chars, length, i).Cells);
+  for (uint16_t i = 0; i < length;) {
+    int8_t own = CellsOfCharacter(NextCharacter(chars, length, i));
+    // A mark joins the character before it, the placeholder too; one that
+    // starts the name is the placeholder itself.
+    if (own > 0) {
+      cells = static_cast<uint16_t>(cells + own);
+    } else if (own < 0 || cells == 0) {
+      ++cells;
+    }
+  }
   return cells;
 }
 

@@ -63,8 +63,8 @@ bool IsStarAndText(const char* mask, size_t maskLength) {
   return true;
 }
 
-bool EndsWithIgnoringCase(const char* name, const char* text, size_t textLength) {
-  size_t nameLength = strlen(name);
+bool EndsWithIgnoringCase(const char* name, size_t nameLength, const char* text,
+                          size_t textLength) {
   if (nameLength < textLength) return false;
   const char* end = name + nameLength - textLength;
   for (size_t i = 0; i < textLength; ++i) {
@@ -73,18 +73,28 @@ bool EndsWithIgnoringCase(const char* name, const char* text, size_t textLength)
   return true;
 }
 
-bool MaskPartMatches(const char* mask, size_t maskLength, const char* name) {
-  if (IsStarAndText(mask, maskLength)) return EndsWithIgnoringCase(name, mask + 1, maskLength - 1);
-  return GlobMatches(mask, maskLength, name);
-}
-
 }  // namespace
 
+LongMask::LongMask(const char* mask) : mask_(mask) {
+  size_t length = mask_.size();
+  endsInDotStar_ = length >= 2 && mask[length - 2] == '.' && mask[length - 1] == '*';
+  starAndText_ = IsStarAndText(mask, length);
+  partStarAndText_ = endsInDotStar_ && IsStarAndText(mask, length - 2);
+}
+
+bool LongMask::PartMatches(size_t partLength, bool starAndText, const char* name,
+                           size_t nameLength) const {
+  if (starAndText) return EndsWithIgnoringCase(name, nameLength, mask_.data() + 1, partLength - 1);
+  return GlobMatches(mask_.data(), partLength, name);
+}
+
+bool LongMask::Matches(const char* name, size_t nameLength) const {
+  if (PartMatches(mask_.size(), starAndText_, name, nameLength)) return true;
+  return endsInDotStar_ && PartMatches(mask_.size() - 2, partStarAndText_, name, nameLength);
+}
+
 bool LongMaskMatches(const char* mask, const char* name) {
-  size_t length = strlen(mask);
-  if (MaskPartMatches(mask, length, name)) return true;
-  return length >= 2 && mask[length - 2] == '.' && mask[length - 1] == '*' &&
-         MaskPartMatches(mask, length - 2, name);
+  return LongMask(mask).Matches(name, strlen(name));
 }
 
 }  // namespace hosted

@@ -2,6 +2,10 @@
 #ifndef PLATFORM_HOSTED_LONG_MASK_H
 #define PLATFORM_HOSTED_LONG_MASK_H
 
+#include <stddef.h>
+
+#include <string>
+
 namespace hosted {
 
 // "*" matches any run of characters, dots included; "?" one character (one
@@ -10,6 +14,25 @@ namespace hosted {
 // matches the names its part before ".*" matches, so "*.*" matches every
 // name, with a dot or without.
 bool LongMaskMatches(const char* mask, const char* name);
+
+// The same mask made ready once for the many names of a folder: what kind
+// of mask it is is decided here, not again for every name.
+class LongMask {
+ public:
+  explicit LongMask(const char* mask);
+  // name holds nameLength bytes and a NUL after them.
+  bool Matches(const char* name, size_t nameLength) const;
+
+ private:
+  bool PartMatches(size_t partLength, bool starAndText, const char* name, size_t nameLength) const;
+
+  std::string mask_;
+  // "*" and then plain text ("*.tex"): the name's end alone decides. The
+  // whole mask, and its part before a final ".*".
+  bool starAndText_;
+  bool partStarAndText_;
+  bool endsInDotStar_;
+};
 
 }  // namespace hosted
 

@@ -17,9 +17,11 @@ namespace {
 
 struct Listing {
   DIR* dir = nullptr;
-  std::string path;       // absolute, as LongSearchDirectory gives it
-  std::string pattern;    // the mask's last part
-  bool dotFiles = false;  // names starting with "." are wanted
+  std::string path;          // absolute, as LongSearchDirectory gives it
+  hosted::LongMask pattern;  // the mask's last part
+  bool dotFiles = false;     // names starting with "." are wanted
+
+  explicit Listing(const char* mask) : pattern(mask) {}
 };
 
 // A regular file, or a link that leads to one.
@@ -43,10 +45,9 @@ uint16_t StartLongNameSearch(const char* mask, LongNameSearch& search) {
   if (dir.empty()) return kDosPathNotFound;
   DIR* listing = opendir(dir.c_str());
   if (listing == nullptr) return errno == EACCES ? kDosAccessDenied : kDosPathNotFound;
-  Listing* state = new Listing;
+  Listing* state = new Listing(pattern);
   state->dir = listing;
   state->path = dir;
-  state->pattern = pattern;
   state->dotFiles = pattern[0] == '.';
   search.Host = state;
   return 0;
@@ -58,9 +59,10 @@ const char* NextLongName(LongNameSearch& search, uint16_t& length) {
   while (const struct dirent* item = readdir(state->dir)) {
     const char* name = item->d_name;
     if (name[0] == '.' && !state->dotFiles) continue;
-    if (!hosted::LongMaskMatches(state->pattern.c_str(), name)) continue;
+    size_t nameLength = strlen(name);
+    if (!state->pattern.Matches(name, nameLength)) continue;
     if (!IsRegularFile(dirfd(state->dir), item)) continue;
-    length = static_cast<uint16_t>(strlen(name));
+    length = static_cast<uint16_t>(nameLength);
     return name;
   }
   return nullptr;

@@ -7,6 +7,7 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <string>
@@ -65,6 +66,12 @@ TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
       {"_x.tex", "A.TEX", "a.tex", "B.tex", "b.tex", "Chapter1.tex", "chapter10.tex"},
       {"IMG_2024-05-01", "IMG_2024-05-01 10.JPG", "IMG_2024-05-01 10.jpg", "img_2024-05-01 10.jpg",
        "IMG_2024-05-01 9.jpg", "IMG_2024-05-01a.jpg", "IMG_2024-05-02.jpg", "img_2024-05-02.jpg~"},
+      // Long enough that the key's eight bytes are all the name's: only
+      // ASCII letters fold, not "@" and "[" beside them, nor the bytes of
+      // a UTF-8 letter (0xC5 of Ł is "E" with bit 7: folded, it would come
+      // after 0xE4 of 中).
+      {"@ first name.tex", "[ third name.tex", "_ fourth name.tex", "B second name.tex",
+       "\xC5\x81\xC3\xB3\x64\xC5\xBA notes.tex", "\xE4\xB8\xAD\xE6\x96\x87 notes.tex"},
   };
   for (const std::vector<std::string>& sorted : sortedFolders) {
     TempFolder folder;
@@ -83,6 +90,37 @@ TEST(LongNameTable, SortedIgnoringCaseThenInByteOrderUnlessToldNot) {
   closedir(listing);
   BuildWith({"/m=ls"});
   EXPECT_EQ(LongEntries(), directoryOrder);
+}
+
+TEST(LongNameTable, NamesAlikePastTheSortKeyAreSortedByTheirWholeText) {
+  // The names differ in their first letter, so no prefix is shared and the
+  // sort's key holds only the first few bytes: the names of each letter all
+  // tie there, thousands of them, more than one index page holds, and only
+  // their numbers far behind tell them apart. "X" and "x" tie in case too.
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (const char* pattern : {"x common part %04d.tex", "X common part %04d.tex",
+                              "y common part %d.tex"}) {
+    for (int i = 0; i < 4500; i += pattern[0] == 'X' ? 7 : 1) {
+      char name[64];
+      snprintf(name, sizeof name, pattern, (i * 7919) % 4500);
+      names.push_back(name);
+      close(open(name, O_CREAT | O_WRONLY, 0644));
+    }
+  }
+  // Letters folded, a name before its continuations, then byte order.
+  auto less = [](const std::string& a, const std::string& b) {
+    auto fold = [](char c) {
+      return c >= 'A' && c <= 'Z' ? c + 32 : static_cast<unsigned char>(c);
+    };
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      if (fold(a[i]) != fold(b[i])) return fold(a[i]) < fold(b[i]);
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
+  std::sort(names.begin(), names.end(), less);
+  BuildWith({"/m=l"}, "*.tex");
+  EXPECT_EQ(LongEntries(), names);
 }
 
 TEST(LongNameTable, InitialNameIsWholeAndFoundIgnoringCase) {
@@ -147,6 +185,17 @@ TEST_F(ManyNames, EveryNameIsListedAndSortedAndSlashIFindsOnePastTheSixteenBits)
   EXPECT_EQ(FileCount, kManyNames);
   LongName current = LongEntry(CurrentIndex);
   EXPECT_EQ(std::string(current.Chars, current.Length), ManyName(65538));
+}
+
+TEST_F(ManyNames, TheStoredNamesAreEveryEntryOnce) {
+  // The names fill each arena page but for a few bytes, which end it.
+  BuildWith({"/m=u"}, "*.txt");
+  std::vector<std::string> stored;
+  StoredNames at = {};
+  LongName name;
+  while (NextStoredName(at, name)) stored.emplace_back(name.Chars, name.Length);
+  std::sort(stored.begin(), stored.end());
+  EXPECT_EQ(stored, LongEntries());
 }
 
 TEST_F(ManyNames, RunningOutOfHeapWhileListingIsTheHeapOverflowNeverAPart) {
