@@ -75,8 +75,8 @@ bool EndsWithIgnoringCase(const char* name, size_t nameLength, const char* text,
 
 }  // namespace
 
-LongMask::LongMask(const char* mask) : mask_(mask) {
-  size_t length = mask_.size();
+LongMask::LongMask(const char* mask) : mask_(mask), length_(strlen(mask)) {
+  size_t length = length_;
   endsInDotStar_ = length >= 2 && mask[length - 2] == '.' && mask[length - 1] == '*';
   starAndText_ = IsStarAndText(mask, length);
   partStarAndText_ = endsInDotStar_ && IsStarAndText(mask, length - 2);
@@ -84,13 +84,13 @@ LongMask::LongMask(const char* mask) : mask_(mask) {
 
 bool LongMask::PartMatches(size_t partLength, bool starAndText, const char* name,
                            size_t nameLength) const {
-  if (starAndText) return EndsWithIgnoringCase(name, nameLength, mask_.data() + 1, partLength - 1);
-  return GlobMatches(mask_.data(), partLength, name);
+  if (starAndText) return EndsWithIgnoringCase(name, nameLength, mask_ + 1, partLength - 1);
+  return GlobMatches(mask_, partLength, name);
 }
 
 bool LongMask::Matches(const char* name, size_t nameLength) const {
-  if (PartMatches(mask_.size(), starAndText_, name, nameLength)) return true;
-  return endsInDotStar_ && PartMatches(mask_.size() - 2, partStarAndText_, name, nameLength);
+  if (PartMatches(length_, starAndText_, name, nameLength)) return true;
+  return endsInDotStar_ && PartMatches(length_ - 2, partStarAndText_, name, nameLength);
 }
 
 bool LongMaskMatches(const char* mask, const char* name) {

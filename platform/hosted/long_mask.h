@@ -4,8 +4,6 @@
 
 #include <stddef.h>
 
-#include <string>
-
 namespace hosted {
 
 // "*" matches any run of characters, dots included; "?" one character (one
@@ -16,7 +14,9 @@ namespace hosted {
 bool LongMaskMatches(const char* mask, const char* name);
 
 // The same mask made ready once for the many names of a folder: what kind
-// of mask it is is decided here, not again for every name.
+// of mask it is is decided here, not again for every name. It reads the
+// mask where it lies (no copy: the Windows programs are built without the
+// C++ library's allocating code), so the text must outlive it.
 class LongMask {
  public:
   explicit LongMask(const char* mask);
@@ -26,7 +26,8 @@ class LongMask {
  private:
   bool PartMatches(size_t partLength, bool starAndText, const char* name, size_t nameLength) const;
 
-  std::string mask_;
+  const char* mask_;
+  size_t length_;
   // "*" and then plain text ("*.tex"): the name's end alone decides. The
   // whole mask, and its part before a final ".*".
   bool starAndText_;

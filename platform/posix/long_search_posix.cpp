@@ -18,10 +18,11 @@ namespace {
 struct Listing {
   DIR* dir = nullptr;
   std::string path;          // absolute, as LongSearchDirectory gives it
-  hosted::LongMask pattern;  // the mask's last part
+  std::string patternText;   // the mask's last part
+  hosted::LongMask pattern;  // ...made ready, over patternText
   bool dotFiles = false;     // names starting with "." are wanted
 
-  explicit Listing(const char* mask) : pattern(mask) {}
+  explicit Listing(const char* mask) : patternText(mask), pattern(patternText.c_str()) {}
 };
 
 // A regular file, or a link that leads to one.
