@@ -207,6 +207,24 @@ TEST(WideScreen, NamesOfAnyScriptAtEachSize) {
   }
 }
 
+// Characters that reorder a bidirectional terminal's row are controls: a
+// name cannot make its extension look like another, and still comes out
+// exact.
+TEST(WideScreen, DirectionControlsShowAsThePlaceholder) {
+  const std::string rightToLeftMark = "a\xE2\x80\x8F" "b.txt";             // U+200F
+  const std::string overridden = "invoice\xE2\x80\xAE" "gpj.exe";         // U+202E
+  const std::string isolated = "x\xE2\x81\xA7" "y\xE2\x81\xA9" ".txt";  // U+2067 .. U+2069
+  RunResult run = RunWith({rightToLeftMark, overridden, isolated}, 80, 25, {"*", "/m=ur", "/c=[]"},
+                          {Key(kKeyDown), Key(kKeyEnter)});
+  ASSERT_FALSE(run.shown.empty());
+  ExpectMenu(run.shown[0], 39, 9, 15,
+             {{"a" + kPlaceholder + "b.txt", 7},
+              {"invoice" + kPlaceholder + "gpj.exe", 15},
+              {"x" + kPlaceholder + "y" + kPlaceholder + ".txt", 8}});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.stdoutText.substr(0, overridden.size()), overridden);
+}
+
 TEST(WideScreen, ALongNameMovesTheMenuAndIsCutOnlyWhereTheScreenIsTooNarrow) {
   struct Case {
     uint8_t columns, rows;
