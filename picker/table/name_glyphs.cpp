@@ -15,20 +15,6 @@ CellGlyph PlaceholderGlyph() {
   return GlyphOf(UnicodeForScreenByte(kPlaceholderByte));
 }
 
-namespace {
-
-// The marks and overrides that reorder the text around them on a terminal
-// that lays out right-to-left scripts: a name could make its own extension
-// look like another ("invoice" U+202E "gpj.exe" shows as "invoiceexe.jpg"),
-// and the line and paragraph separators, which some terminals break a row
-// at. They are controls, and show as the placeholder as the others do.
-bool IsDirectionControl(uint32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
-}  // namespace
-
 int8_t CellsOfCharacter(uint32_t character) {
   // Invalid bytes and controls never reach the host's rules: whatever a
   // terminal would make of them, the screen shows the placeholder.
@@ -37,6 +23,7 @@ int8_t CellsOfCharacter(uint32_t character) {
   // question to the host.
   if (character < 0x7F) return 1;
   if (character >= 0x80 && character < 0xA0) return -1;
+  // Direction marks reorder a terminal's row: a control as the others.
   if (IsDirectionControl(character)) return -1;
   return ScreenCellsOf(character);
 }

@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "code_page.h"
+#include "platform/host_screen.h"
 #include "platform/screen_code_page.h"
 #include "utf8_encoding.h"
 
@@ -115,7 +116,7 @@ bool ShowText(const char* data, size_t count, TerminalCharset charset, ShownText
     } else {
       uint32_t value = 0;
       size_t length = Utf8Length(bytes + i, count - i, &value);
-      if (length == 0 || value < 0xA0) {
+      if (length == 0 || value < 0xA0 || IsDirectionControl(value)) {
         ok = AddPlaceholder(charset, out);
         i += length == 0 ? 1 : length;
       } else {

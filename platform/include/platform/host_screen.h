@@ -79,5 +79,13 @@ int8_t ScreenCellsOf(uint32_t character);
 // The character with its case folded as the host's locale folds it, so that
 // a search ignores case in any script.
 uint32_t FoldedCharacter(uint32_t character);
+// Whether the character is one of the marks and overrides of writing
+// direction (U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069) or the
+// line or paragraph separator: on a terminal that lays out right-to-left
+// text they reorder the row around them, so that "invoice" U+202E "gpj.exe"
+// shows as "invoiceexe.jpg", and some terminals break a row at the
+// separators. Screens and standard output on a terminal show them as the
+// placeholder, as other controls.
+bool IsDirectionControl(uint32_t character);
 
 #endif
