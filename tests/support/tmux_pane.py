@@ -43,6 +43,14 @@ class Pane:
     def lines(self):
         return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
 
+    def resize(self, columns, rows):
+        """The pane's new size, as a person dragging the terminal's corner."""
+        self.tmux("resize-window", "-t", "0", "-x", str(columns), "-y", str(rows))
+
+    def log_output(self, path):
+        """Everything the program sends from now on, byte for byte, into path."""
+        self.tmux("pipe-pane", "-t", "0", "-o", "cat > %s" % shlex.quote(path))
+
     def cursor(self):
         """0-based column and row of the pane's cursor."""
         x, y = self.tmux("display-message", "-p", "-t", "0", "#{cursor_x} #{cursor_y}").split()

@@ -9,69 +9,40 @@ resize while it runs must give it the new size.
 Usage: host_screen_tmux_test.py PATH_TO_terminal_host_screen_echo
 """
 import os
-import re
 import shlex
 import subprocess
 import sys
 import tempfile
-import time
 import unicodedata
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import tmux_pane  # noqa: E402
+
 PROGRAM = None
-WAIT_SECONDS = 20
 
 NAMES_ROW = "日本語ファイル.txt|Café crème|naïve|Łódź|Привет.doc|😀 smile|e\u0301té|"
 UTF8 = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
 
-class Pane:
-    """One tmux server of our own with one window of the given size."""
-
-    count = 0
+class Pane(tmux_pane.Pane):
+    """The echo program in a pane of the given size; EXIT=status shows when it
+    ends. With log, what it sends is kept from its first paint on."""
 
     def __init__(self, columns, rows, env, log=None):
-        Pane.count += 1
-        self.socket = "hostscreen%d_%d" % (os.getpid(), Pane.count)
-        exports = " ".join("%s=%s" % (k, shlex.quote(v)) for k, v in env.items())
-        command = "env %s %s; echo EXIT=$?; exec sleep 600" % (exports, shlex.quote(PROGRAM))
+        command = "%s; echo EXIT=$?; exec sleep 600" % shlex.quote(PROGRAM)
         if log:
-            # What the program sends, byte for byte, from its first paint on.
             command = "sleep 0.5; " + command
-        self.tmux("new-session", "-d", "-x", str(columns), "-y", str(rows), command)
+        super().__init__(command, tempfile.gettempdir(), env, (columns, rows))
         if log:
-            self.tmux("pipe-pane", "-t", "0", "-o", "cat > %s" % shlex.quote(log))
-
-    def tmux(self, *args):
-        return subprocess.run(["tmux", "-L", self.socket, "-f", "/dev/null"] + list(args),
-                              check=True, capture_output=True, text=True).stdout
-
-    def send(self, *keys):
-        self.tmux("send-keys", "-t", "0", *keys)
+            self.log_output(log)
 
     def rows(self):
-        return self.tmux("capture-pane", "-p", "-t", "0").split("\n")
+        return self.lines()
 
-    def wait_for(self, pattern, what=None):
-        deadline = time.monotonic() + WAIT_SECONDS
-        text = ""
-        while time.monotonic() < deadline:
-            text = "\n".join(self.rows())
-            if re.search(pattern, text):
-                return text
-            time.sleep(0.05)
-        raise AssertionError("%s did not show up; the screen was:\n%s" % (what or pattern, text))
-
-    def resize(self, columns, rows):
-        self.tmux("resize-window", "-t", "0", "-x", str(columns), "-y", str(rows))
-
-    def close(self):
-        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
-        folder = os.path.join(os.environ.get("TMUX_TMPDIR", "/tmp"), "tmux-%d" % os.getuid())
-        try:
-            os.unlink(os.path.join(folder, self.socket))
-        except OSError:
-            pass
+    def wait_for_screen(self, pattern, what=None):
+        """The screen as one text once pattern shows on it."""
+        return "\n".join(self.wait_for_text(pattern, what))
 
 
 class HostScreenTest(unittest.TestCase):
@@ -86,11 +57,11 @@ class HostScreenTest(unittest.TestCase):
     def start(self, columns, rows, env, log=None):
         pane = Pane(columns, rows, env, log)
         self.panes.append(pane)
-        pane.wait_for(r"READY", "the program's screen")
+        pane.wait_for_screen(r"READY", "the program's screen")
         return pane
 
     def assert_whole_screen(self, pane, columns, rows):
-        pane.wait_for(r"SIZE=%dx%d " % (columns, rows), "the size %dx%d" % (columns, rows))
+        pane.wait_for_screen(r"SIZE=%dx%d " % (columns, rows), "the size %dx%d" % (columns, rows))
         shown = pane.rows()
         self.assertEqual(shown[2].rstrip(), NAMES_ROW)
         # The bottom-right corner of the terminal is the screen's.
@@ -106,39 +77,39 @@ class HostScreenTest(unittest.TestCase):
                     self.assert_whole_screen(pane, columns, rows)
                     for count, (key, word, character) in enumerate(keys, 1):
                         pane.send("-l", key)
-                        pane.wait_for(r"#%d WORD=%s CHAR=U\+%s\b" % (count, word, character),
+                        pane.wait_for_screen(r"#%d WORD=%s CHAR=U\+%s\b" % (count, word, character),
                                       "key %s" % key)
                     self.assertEqual(pane.rows()[5].rstrip(), "ж日é😀a")
                     pane.send("q")
-                    pane.wait_for(r"EXIT=0", "the end of the run")
+                    pane.wait_for_screen(r"EXIT=0", "the end of the run")
                     pane.close()
 
     def test_a_resize_while_open_gives_the_program_the_new_size(self):
         pane = self.start(120, 40, dict(UTF8, TERM="xterm-256color"))
         pane.send("-l", "Łx")
-        pane.wait_for(r"#2 WORD=")
+        pane.wait_for_screen(r"#2 WORD=")
         for count, (columns, rows) in enumerate(((200, 60), (90, 30), (130, 45)), 1):
             pane.resize(columns, rows)
-            pane.wait_for(r"RESIZES=%d " % count, "resize %d" % count)
+            pane.wait_for_screen(r"RESIZES=%d " % count, "resize %d" % count)
             self.assert_whole_screen(pane, columns, rows)
             self.assertEqual(pane.rows()[5].rstrip(), "Ł")
 
     def test_a_terminal_below_the_least_size_views_part_of_the_least_screen(self):
         pane = self.start(30, 10, dict(UTF8, TERM="xterm-256color"))
-        text = pane.wait_for(r"SIZE=40x12 ")
+        text = pane.wait_for_screen(r"SIZE=40x12 ")
         self.assertEqual(text.split("\n")[2], NAMES_ROW[:23])  # its first 30 columns
 
     def test_an_overwritten_half_leaves_the_row_in_place(self):
         pane = self.start(80, 25, dict(UTF8, TERM="screen"))
         pane.send("x")  # a byte over the right half of 日
-        pane.wait_for(r"#1 WORD=0078")
-        pane.wait_for(r"\n\u25a0x本語", "the placeholder where 日 lost its half")
+        pane.wait_for_screen(r"#1 WORD=0078")
+        pane.wait_for_screen(r"\n\u25a0x本語", "the placeholder where 日 lost its half")
         self.assertEqual(pane.rows()[2].rstrip(), "\u25a0x" + NAMES_ROW[1:])
 
     def test_a_character_keeps_its_combining_mark(self):
         pane = self.start(80, 25, dict(UTF8, TERM="xterm-256color"))
         pane.send("!")
-        pane.wait_for(r"#1 WORD=0021")
+        pane.wait_for_screen(r"#1 WORD=0021")
         self.assertEqual(pane.rows()[5].rstrip(), "a\u030a")
 
     def test_a_scrolled_list_of_glyph_rows_stays_whole_beside_what_does_not_move(self):
@@ -153,7 +124,7 @@ class HostScreenTest(unittest.TestCase):
                 for count, key in enumerate("uuuuduuudddduuuuuuuuuu", 1):
                     pane.send(key)
                     top += 1 if key == "u" else -1
-                    pane.wait_for(r"#%d WORD=" % count)
+                    pane.wait_for_screen(r"#%d WORD=" % count)
                     shown = pane.rows()
                     for row in range(8, 16):
                         number = top + row - 8
@@ -190,11 +161,11 @@ class HostScreenTest(unittest.TestCase):
             # Its keys are its own bytes: é (E9) has a code-page byte, Ł (A3)
             # comes as the placeholder's word with its character.
             pane.send("-H", "e9")
-            pane.wait_for(r"#1 WORD=0082 CHAR=U\+00E9\b", "é typed in ISO 8859-2")
+            pane.wait_for_screen(r"#1 WORD=0082 CHAR=U\+00E9\b", "é typed in ISO 8859-2")
             pane.send("-H", "a3")
-            pane.wait_for(r"#2 WORD=00FE CHAR=U\+0141\b", "Ł typed in ISO 8859-2")
+            pane.wait_for_screen(r"#2 WORD=00FE CHAR=U\+0141\b", "Ł typed in ISO 8859-2")
             pane.send("q")
-            pane.wait_for(r"EXIT=0", "the end of the run")
+            pane.wait_for_screen(r"EXIT=0", "the end of the run")
             with open(log, "rb") as sent:
                 data = sent.read()
             self.assertIn(b"Caf\xe9 cr", data)
