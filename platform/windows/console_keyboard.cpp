@@ -10,6 +10,7 @@
 #include "key_words.h"
 #include "platform/host_screen.h"
 #include "platform/process.h"
+#include "utf16_units.h"
 #include "windows_host.h"
 
 namespace winhost {
@@ -20,12 +21,6 @@ namespace {
 // again while the host screen is in use (a console need not tell of it).
 const DWORD kWindowLookMilliseconds = 250;
 
-bool HighSurrogate(uint32_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool LowSurrogate(uint32_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 class ConsoleKeys : public pcmodel::Keyboard {
  public:
@@ -77,13 +72,13 @@ bool ConsoleKeys::NextKeyWord(uint16_t* word, uint32_t* character) {
     if (record.EventType == KEY_EVENT) {
       ConsoleKey key = KeyOf(record.Event.KeyEvent);
       if (anyScript && key.down) {
-        if (HighSurrogate(key.character)) {
+        if (winhost::IsHighSurrogate(key.character)) {
           highSurrogate_ = key.character;
           ReadConsoleInputW(ConsoleInput(), &record, 1, &count);
           continue;
         }
-        if (LowSurrogate(key.character) && highSurrogate_ != 0) {
-          key.character = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (key.character - 0xDC00);
+        if (winhost::IsLowSurrogate(key.character) && highSurrogate_ != 0) {
+          key.character = winhost::JoinSurrogates(highSurrogate_, key.character);
         }
       }
       bool gives = anyScript ? BiosWordForAnyCharacter(key, word, character)

@@ -8,6 +8,7 @@
 #include "output_code_page.h"
 #include "pcmodel.h"
 #include "platform/host_screen.h"
+#include "utf16_units.h"
 #include "windows_host.h"
 
 namespace {
@@ -57,22 +58,16 @@ namespace {
 // (flags LCMAP_UPPERCASE or LCMAP_LOWERCASE); itself where the mapping is
 // not one character (as the German sharp s's upper case would be).
 uint32_t MappedCase(uint32_t character, DWORD flags) {
-  wchar_t in[2];
-  int length = 1;
-  if (character > 0xFFFF) {
-    uint32_t offset = character - 0x10000;
-    in[0] = static_cast<wchar_t>(0xD800 + (offset >> 10));
-    in[1] = static_cast<wchar_t>(0xDC00 + (offset & 0x3FF));
-    length = 2;
-  } else {
-    in[0] = static_cast<wchar_t>(character);
-  }
+  uint16_t units[2];
+  int length = winhost::SplitIntoUnits(character, units);
+  wchar_t in[2] = {static_cast<wchar_t>(units[0]), static_cast<wchar_t>(units[1])};
   wchar_t out[4];
   int got = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, out, 4, nullptr, nullptr, 0);
-  if (got == 1 && (out[0] < 0xD800 || out[0] > 0xDFFF)) return out[0];
-  if (got == 2 && out[0] >= 0xD800 && out[0] <= 0xDBFF && out[1] >= 0xDC00 && out[1] <= 0xDFFF) {
-    return 0x10000 + ((static_cast<uint32_t>(out[0]) - 0xD800) << 10) +
-           (static_cast<uint32_t>(out[1]) - 0xDC00);
+  if (got == 1 && !winhost::IsHighSurrogate(out[0]) && !winhost::IsLowSurrogate(out[0])) {
+    return out[0];
+  }
+  if (got == 2 && winhost::IsHighSurrogate(out[0]) && winhost::IsLowSurrogate(out[1])) {
+    return winhost::JoinSurrogates(out[0], out[1]);
   }
   return character;
 }
